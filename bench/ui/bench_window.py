@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""How the main window holds up under many devices, on a virtual X display.
+
+    bench/ui/bench_window.py [--bin build/ardmere]
+                             [--devicesim build/tools/devicesim/ardmere-devicesim]
+                             [--discovered 1000] [--listed 10000]
+
+1. Discovery of --discovered simulated devices: the longest gap between two rendered frames of
+   the main window while the list fills (a one-pixel animation keeps the window drawing, and the
+   scene graph renders on the GUI thread, so a gap is time the GUI thread was busy).
+2. With --listed devices in the table: the time from a keystroke in the filter box to the next
+   frame, for a sequence of keys that narrows and widens the filter.
+3. The program's resident memory (VmRSS, and its peak VmHWM) after each step.
+
+Aims: no gap above 50 ms, keystroke under 50 ms, under 300 MB. The figures are printed; the
+script fails only when a step cannot be run.
+"""
+
+import argparse
+import os
+import statistics
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+E2E = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "e2e"))
+sys.path.insert(0, E2E)
+
+from ardmere_remote import ArdmereInstance, RemoteClient  # noqa: E402
+from fleet import DeviceSimulator  # noqa: E402
+from main_window import KEY_BACKSPACE, MAIN, MainWindow, key_code, wait_for  # noqa: E402
+from xdisplay import VirtualDisplay  # noqa: E402
+
+HOST_SCENE = os.path.join(E2E, "scenes", "MainWindowHost.qml")
+HOST = "windowHost"
+# Every key narrows or widens the filter over the whole list.
+FILTER_KEYS = list("127.0.1") + [KEY_BACKSPACE] * 3 + list("qd") + [KEY_BACKSPACE] * 2
+
+
+def memory(pid):
+    figures = {}
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            name, _, value = line.partition(":")
+            if name in ("VmRSS", "VmHWM"):
+                figures[name] = int(value.split()[0]) / 1024.0
+    return figures
+
+
+def start(args, display, sim, search_ms):
+    settings = {"drmPort": str(sim.discovery_port), "searchTimeMs": str(search_ms),
+                "ImportDeviceTimeout": "120000"}
+    environment = display.environment()
+    # Render on the GUI thread: frames then stop exactly when the GUI thread is busy.
+    environment["QSG_RENDER_LOOP"] = "basic"
+    environment["PYXERA_LOOPBACK_ONLY"] = "1"
+    app = ArdmereInstance(binary=args.bin, scene=HOST_SCENE, settings=settings, root_name=MAIN,
+                          environment=environment)
+    app.start()
+    return app
+
+
+def wait_listed(ui, count, timeout):
+    """Waits until the discovery has ended; returns how many devices are listed."""
+    wait_for(lambda: ui.get("mainPageStatusBar", "turning") is True, 5.0, 0.02)
+    wait_for(lambda: ui.get("mainPageStatusBar", "turning") is False
+             and not ui.searching(), timeout, 0.2)
+    return ui.get("mainPageStatusBar", "count")
+
+
+def idle_frames(client, seconds=2.0):
+    """Frames a second and the longest gap while nothing but the ticker changes: what one frame
+    costs on this display, to read the other figures against."""
+    client.setpro(HOST, "keepDrawing", True)
+    time.sleep(0.5)
+    client.invoke(HOST, "resetFrames")
+    time.sleep(seconds)
+    frames = client.value(HOST, "frames")
+    gap = client.value(HOST, "longestGap")
+    client.setpro(HOST, "keepDrawing", False)
+    return frames / seconds, gap
+
+
+def bench_discovery(args, display):
+    count = args.discovered
+    with DeviceSimulator("127.0.92.0", count, binary=args.devicesim, http_port=0,
+                         https_port=0) as sim:
+        app = start(args, display, sim, 5000)
+        try:
+            with app.client() as client:
+                ui = MainWindow(client)
+                first = wait_listed(ui, count, 60)
+                rate, idle_gap = idle_frames(client)
+                # The discovery at start ran before the frames were watched: measure a refresh,
+                # which also drops the devices the first discovery found.
+                client.setpro(HOST, "keepDrawing", True)
+                time.sleep(0.5)
+                client.invoke(HOST, "resetFrames")
+                started = time.monotonic()
+                ui.click("refreshButton")
+                listed = wait_listed(ui, count, 60)
+                elapsed = time.monotonic() - started
+                gap = client.value(HOST, "longestGap")
+                slow = client.value(HOST, "gapsOver50")
+                frames = client.value(HOST, "frames")
+                mem = memory(app.process.pid)
+        finally:
+            app.stop()
+    print("idle, %d listed: %.0f frames/s, longest gap %.0f ms" % (first, rate, idle_gap))
+    print("discovery of %d devices (refresh): %s listed after %.1f s; %d frames, longest gap "
+          "%.0f ms, %d gaps over 50 ms (aim: none); VmRSS %.0f MB, VmHWM %.0f MB"
+          % (count, listed, elapsed, frames, gap, slow, mem["VmRSS"], mem["VmHWM"]))
+    return gap, mem
+
+
+def import_all(app, client, sim):
+    """Lists the whole fleet through the import step behind the file dialog. (Plain discovery
+    loses answers to a full socket buffer at this size.) Without credentials each device
+    answers 401 and is listed without its identity, which is all a filter benchmark needs."""
+    path = os.path.join(app.directory, "fleet.csv")
+    with open(path, "w") as f:
+        for ip in sim.addresses:
+            f.write("bench,device,%s,%d,0\n" % (ip, sim.http_port))
+    client.invoke(HOST, "importFromUrl", ["file://" + path])
+
+
+def bench_filter(args, display):
+    count = args.listed
+    first_ip = "127.0.100.0"
+    with DeviceSimulator(first_ip, count, binary=args.devicesim, http_port=8080,
+                         https_port=0) as sim:
+        app = start(args, display, sim, 1000)
+        try:
+            # The GUI thread may be busy for long stretches while the import lists the fleet.
+            with RemoteClient(app.port, timeout=900) as client:
+                ui = MainWindow(client)
+                wait_listed(ui, count, 30)
+                started = time.monotonic()
+                import_all(app, client, sim)
+                longest_reply = 0.0
+                deadline = started + 900
+                while time.monotonic() < deadline:
+                    asked = time.monotonic()
+                    listed = ui.get("mainPageStatusBar", "count")
+                    longest_reply = max(longest_reply, time.monotonic() - asked)
+                    if listed == count:
+                        break
+                    time.sleep(0.5)
+                print("import of %d devices: %s listed after %.1f s; the window answered a "
+                      "property read after at most %.1f s meanwhile"
+                      % (count, listed, time.monotonic() - started, longest_reply))
+                rate, idle_gap = idle_frames(client)
+                ui.click("filterBox")
+                latencies = []
+                for key in FILTER_KEYS:
+                    code = key if isinstance(key, int) else key_code(key)
+                    client.invoke(HOST, "mark")
+                    ui.key(code)
+                    latency = wait_for(lambda: (client.value(HOST, "markToFrame") or -1) >= 0
+                                       and client.value(HOST, "markToFrame"), 10.0, 0.01)
+                    latencies.append(latency)
+                    time.sleep(0.2)
+                mem = memory(app.process.pid)
+        finally:
+            app.stop()
+    print("idle, %s listed: %.0f frames/s, longest gap %.0f ms" % (listed, rate, idle_gap))
+    print("filter keystroke with %s of %d devices listed: next frame after median %.0f ms, "
+          "longest %.0f ms over %d keys (aim 50 ms); VmRSS %.0f MB, VmHWM %.0f MB"
+          % (listed, count, statistics.median(latencies), max(latencies), len(latencies),
+             mem["VmRSS"], mem["VmHWM"]))
+    return max(latencies), mem
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    build = os.path.normpath(os.path.join(HERE, "..", "..", "build"))
+    parser.add_argument("--bin", default=os.path.join(build, "ardmere"))
+    parser.add_argument("--devicesim",
+                        default=os.path.join(build, "tools", "devicesim", "ardmere-devicesim"))
+    parser.add_argument("--discovered", type=int, default=1000)
+    parser.add_argument("--listed", type=int, default=10000)
+    args = parser.parse_args()
+    os.environ["PYXERA_LOOPBACK_ONLY"] = "1"
+
+    with VirtualDisplay(1280, 800) as display:
+        gap, mem_a = bench_discovery(args, display)
+        keystroke, mem_b = bench_filter(args, display)
+    peak = max(mem_a["VmHWM"], mem_b["VmHWM"])
+    print("aims: frame gap %s, keystroke %s, memory %s"
+          % ("met" if gap <= 50 else "missed", "met" if keystroke <= 50 else "missed",
+             "met" if peak < 300 else "missed"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
