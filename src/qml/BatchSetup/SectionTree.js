@@ -3,8 +3,9 @@
 // The template sections: a tree built from the settings list and the settings pages' outputs,
 // whose selected leaves become the list of (uid, channel) items a batch run applies.
 
-// Leaves with these captions carry no setting when left empty (an empty password or port would
-// only be refused by the camera).
+// Leaves with these captions, or whose question is marked emptyMeansUnset, carry no setting when
+// left empty (an empty password or port would only be refused by the camera). The captions are
+// shown translated, so only the mark holds in every language.
 var emptyMeansUnset = ["Password", "HTTPS port", "FTP port", "HTTP port 1", "HTTP port 2",
                        "Stream 1", "Stream 2", "Stream 3", "Stream 4"];
 
@@ -16,7 +17,7 @@ function folder(name) {
 function leaf(item) {
     return { "name": item.caption, "folder": false, "selected": false, "invalid": item.warning === true,
              "childrenVisible": false, "children": [], "invalidChild": false, "value": item.value,
-             "uid": item.uid, "channel": item.channel };
+             "uid": item.uid, "channel": item.channel, "emptyMeansUnset": item.emptyMeansUnset === true };
 }
 
 // Fills node from an output list; returns whether an invalid leaf lies below.
@@ -96,7 +97,8 @@ function selectAll(roots, select) {
 function leafOutputs(node) {
     if (!node.selected || node.uid === undefined || node.uid === "")
         return false;
-    if (emptyMeansUnset.indexOf(node.name) >= 0 && (node.value === "" || node.value === undefined))
+    if ((node.emptyMeansUnset === true || emptyMeansUnset.indexOf(node.name) >= 0)
+            && (node.value === "" || node.value === undefined))
         return false;
     return true;
 }

@@ -22,6 +22,9 @@ Item {
     property string outputTag: ""
     property var outputValue: ""
     property string outputCaption: captionText
+    // Left empty, the question carries no setting (an empty password or port would only be
+    // refused by the camera). A mark rather than a caption, so that it holds in every language.
+    property bool emptyMeansUnset: false
     // Qt.AlignLeft: caption left of the content; Qt.AlignTop: above it.
     property int captionPos: Qt.AlignLeft
     property int captionWidth: 220
@@ -46,6 +49,7 @@ Item {
             "channel": channel,
             "caption": outputCaption,
             "value": outputValue,
+            "emptyMeansUnset": emptyMeansUnset,
             "warning": !acceptableInput
         };
     }

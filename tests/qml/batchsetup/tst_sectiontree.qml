@@ -87,11 +87,18 @@ Item {
                 { tag: "empty HTTP port", caption: "HTTP port 1", value: "", out: 0 },
                 { tag: "empty stream name", caption: "Stream 2", value: "", out: 0 },
                 { tag: "empty host name is applied", caption: "Host name", value: "", out: 1 },
-                { tag: "a password", caption: "Password", value: "x", out: 1 }
+                { tag: "a password", caption: "Password", value: "x", out: 1 },
+                // Captions are shown translated: the question's mark decides there.
+                { tag: "translated caption, marked", caption: "Mot de passe", value: "", unset: true, out: 0 },
+                { tag: "translated caption, marked, with a value", caption: "Flux 2", value: "s2", unset: true, out: 1 },
+                { tag: "translated caption, not marked", caption: "Nom d'hôte", value: "", out: 1 }
             ];
         }
         function test_empty_values_of_some_captions_carry_nothing(row) {
-            var tree = Tree.build([{ "text": "P", "cls": "C" }], [page("P", [item("uid_x", row.caption, row.value)])]);
+            var leaf = item("uid_x", row.caption, row.value);
+            if (row.unset)
+                leaf.emptyMeansUnset = true;
+            var tree = Tree.build([{ "text": "P", "cls": "C" }], [page("P", [leaf])]);
             Tree.selectAll(tree, true);
             compare(Tree.output(tree).length, row.out);
         }

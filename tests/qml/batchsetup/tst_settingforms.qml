@@ -272,6 +272,27 @@ Item {
             entry.destroy();
         }
 
+        // The section window drops these when empty; it knows them by the mark, since their
+        // captions are shown translated.
+        function test_questions_whose_empty_value_carries_nothing_data() {
+            return [
+                { tag: "root password", form: "UserAccount", name: "questionRootPassword", marked: true },
+                { tag: "HTTPS port", form: "NetworkTypeAndPort", name: "questionHttpsPort", marked: true },
+                { tag: "FTP port", form: "NetworkTypeAndPort", name: "questionFtpPort", marked: true },
+                { tag: "two way audio port", form: "NetworkTypeAndPort", name: "questionTwoWayAudioPort", marked: false },
+                { tag: "HTTP port 1", form: "StreamingProtocols", name: "questionHttpPort", marked: true },
+                { tag: "HTTP port 2", form: "StreamingProtocols", name: "questionHttpAlternatePort", marked: true },
+                { tag: "HTTP access name", form: "StreamingProtocols", name: "questionHttpAccessName1", marked: true },
+                { tag: "RTSP access name", form: "StreamingProtocols", name: "questionRtspAccessName3", marked: true }
+            ];
+        }
+        function test_questions_whose_empty_value_carries_nothing(row) {
+            make(row.form);
+            var question = q(row.name);
+            compare(question.emptyMeansUnset, row.marked);
+            compare(question.output().emptyMeansUnset, row.marked);
+        }
+
         function test_every_form_loads_data() {
             return [
                 { tag: "HostNameAndTime" }, { tag: "DIDO" }, { tag: "UserAccount" }, { tag: "HTTPS" },

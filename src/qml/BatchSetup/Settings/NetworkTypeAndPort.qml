@@ -74,6 +74,7 @@ SettingsForm {
         QuestionInputBox {
             objectName: "questionHttpsPort"
             captionText: qsTr("HTTPS port")
+            emptyMeansUnset: true
             uid: "uid_network_https_port"
             validator.style: 6
             validator.exception: [443]
@@ -90,6 +91,7 @@ SettingsForm {
         QuestionInputBox {
             objectName: "questionFtpPort"
             captionText: qsTr("FTP port")
+            emptyMeansUnset: true
             uid: "uid_network_ftp_port"
             validator.style: 6
             validator.exception: [21]

@@ -19,6 +19,7 @@ SettingsForm {
         QuestionInputBox {
             objectName: "questionHttpPort"
             captionText: qsTr("HTTP port 1")
+            emptyMeansUnset: true
             uid: "uid_network_http_port"
             validator.style: 6
             validator.exception: [80]
@@ -27,6 +28,7 @@ SettingsForm {
         QuestionInputBox {
             objectName: "questionHttpAlternatePort"
             captionText: qsTr("HTTP port 2")
+            emptyMeansUnset: true
             uid: "uid_network_http_alternate_port"
             validator.style: 6
             allowEmpty: false
@@ -43,6 +45,7 @@ SettingsForm {
                             QuestionInputBox {
                                 objectName: "questionHttpAccessName" + index
                                 captionText: qsTr("Stream %1").arg(index + 1)
+                                emptyMeansUnset: true
                                 uid: "uid_network_http_s" + index + "_access_name"
                                 validator.style: 2
                                 inputBox.maximumLength: 32
@@ -95,6 +98,7 @@ SettingsForm {
                             QuestionInputBox {
                                 objectName: "questionRtspAccessName" + index
                                 captionText: qsTr("Stream %1").arg(index + 1)
+                                emptyMeansUnset: true
                                 uid: "uid_network_rtsp_s" + index + "_accessname"
                                 validator.style: 2
                                 inputBox.maximumLength: 32

@@ -24,6 +24,7 @@ SettingsForm {
             id: password
             objectName: "questionRootPassword"
             captionText: qsTr("Password")
+            emptyMeansUnset: true
             uid: "uid_root_password"
             rule: page.pageCtrl && page.pageCtrl.getPasswordPolcyRule ? page.pageCtrl.getPasswordPolcyRule() : ({})
             // A text from the pack (the box has no focus) is confirmed as it stands.
