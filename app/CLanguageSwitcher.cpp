@@ -6,6 +6,23 @@
 #include <QDir>
 #include <QQmlEngine>
 
+namespace {
+
+// Qt lays the whole application out right to left when the installed translation turns this
+// text into "RTL" (Arabic does; every other language turns it into "LTR"), and looks again at
+// every change of translation. It is listed here, in Qt's own words, so that the translation
+// files carry it.
+[[maybe_unused]] const struct
+{
+    const char* source;
+    const char* comment;
+} kLayoutDirection = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+    "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
+
+} // namespace
+
 CLanguageSwitcher::CLanguageSwitcher(QObject* parent) : QObject(parent) {}
 
 CLanguageSwitcher::~CLanguageSwitcher()

@@ -12,7 +12,7 @@ Window {
     id: rootWindow
 
     objectName: "mainWindow"
-    title: "Ardmere"
+    title: "Ardmere" // not translated: the product's name
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowMinimizeButtonHint
     color: "#000000"
     width: WindowSize.designWidth
@@ -22,6 +22,9 @@ Window {
     readonly property real yScale: height / WindowSize.designHeight
     readonly property bool bigScreen: WindowSize.isBigScreen(width)
     property bool bShowAllBrands: false
+    // Right-to-left languages (Arabic) turn the layout around: Qt takes the application's
+    // direction from the installed translation, and the window's content mirrors with it.
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
 
     // The controllers, through properties so that a test can hand in its own.
     property var mainCtrl: typeof mainPageCtrl !== "undefined" ? mainPageCtrl : null
@@ -175,6 +178,8 @@ Window {
         width: WindowSize.designWidth
         height: WindowSize.designHeight
         focus: true
+        LayoutMirroring.enabled: rootWindow.rightToLeft
+        LayoutMirroring.childrenInherit: true
         transform: Scale {
             xScale: rootWindow.xScale
             yScale: rootWindow.yScale

@@ -8,7 +8,7 @@ Window {
     id: splash
 
     objectName: "splashScreen"
-    title: "Ardmere"
+    title: "Ardmere" // not translated: the product's name
     flags: Qt.SplashScreen
     modality: Qt.WindowModal
     color: "#000000"

@@ -26,7 +26,7 @@ Question {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "(hh:mm)"
+            text: qsTr("(hh:mm)")
             color: "#7f8c8d"
             font.pixelSize: 12
         }

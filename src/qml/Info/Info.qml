@@ -50,7 +50,7 @@ CorvaneWindow {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Ardmere"
+                text: "Ardmere" // not translated: the product's name
                 color: "#ffffff"
                 font.family: _GProperty_.defaultFamily
                 font.pixelSize: 34

@@ -129,7 +129,7 @@ CorvaneWindow {
                     objectName: "cgiCommandEditor"
                     width: flick.width
                     height: Math.max(flick.height, paintedHeight)
-                    text: "/cgi-bin/sysinfo.cgi"
+                    text: "/cgi-bin/sysinfo.cgi" // not translated: a command the user edits
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.WrapAnywhere
                     color: _GProperty_.fontSet.f001.color

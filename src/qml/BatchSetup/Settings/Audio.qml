@@ -65,14 +65,14 @@ SettingsForm {
                     QuestionComboBox {
                         objectName: "questionAudioAacBitrate"
                         captionText: qsTr("AAC bit rate")
-                        unitText: " bps"
+                        unitText: " " + qsTr("bps")
                         uid: "uid_audio_aac_bitrate"
                         available: codec.available && codec.currentText === "AAC"
                     }
                     QuestionComboBox {
                         objectName: "questionAudioGamrBitrate"
                         captionText: qsTr("GSM-AMR bit rate")
-                        unitText: " bps"
+                        unitText: " " + qsTr("bps")
                         uid: "uid_audio_gamr_bitrate"
                         available: codec.available && codec.currentText === "GSM-AMR"
                     }
@@ -86,7 +86,7 @@ SettingsForm {
                     QuestionComboBox {
                         objectName: "questionAudioG726Bitrate"
                         captionText: qsTr("G.726 bit rate")
-                        unitText: " bps"
+                        unitText: " " + qsTr("bps")
                         uid: "uid_audio_g726_bitrate"
                         available: codec.available && codec.currentText === "G.726"
                     }

@@ -71,7 +71,7 @@ QuestionSubList {
             id: frameRate
             objectName: "questionMaxFrameRate"
             captionText: qsTr("Maximum frame rate")
-            unitText: " fps"
+            unitText: " " + qsTr("fps")
             uid: root.codecPrefix + "max_frame_rate"
             available: devicePackUISet.opts.length > 0
             ScriptHook { uiSet: frameRate.devicePackUISet; form: root.form }
@@ -167,7 +167,7 @@ QuestionSubList {
             id: cbr
             objectName: "questionTargetBitrate"
             captionText: qsTr("Target bit rate")
-            unitText: " bps"
+            unitText: " " + qsTr("bps")
             uid: root.codecPrefix + "constant_bitrate"
             available: quality.available && quality.currentText === qsTr("Constant bit rate") && devicePackUISet.opts.length > 0
             ScriptHook { uiSet: cbr.devicePackUISet; form: root.form }
@@ -194,7 +194,7 @@ QuestionSubList {
             id: vbr
             objectName: "questionMaxVbrBitrate"
             captionText: qsTr("Maximum bit rate")
-            unitText: " bps"
+            unitText: " " + qsTr("bps")
             uid: root.codecPrefix + "max_vbr_bitrate"
             available: quality.available && quality.currentText === qsTr("Fixed quality") && devicePackUISet.opts.length > 0
             ScriptHook { uiSet: vbr.devicePackUISet; form: root.form }
@@ -221,7 +221,7 @@ QuestionSubList {
             id: smartMax
             objectName: "questionSmartMaxBitrate"
             captionText: qsTr("Maximum bit rate")
-            unitText: " bps"
+            unitText: " " + qsTr("bps")
             uid: root.smartCodec ? root.codecPrefix + "smartstream_max_bit_rate" : ""
             available: root.smartStream && devicePackUISet.opts.length > 0
             ScriptHook { uiSet: smartMax.devicePackUISet; form: root.form }
