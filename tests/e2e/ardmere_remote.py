@@ -180,6 +180,11 @@ class ArdmereInstance:
             os.link(self.binary, program)
         except OSError:
             shutil.copy2(self.binary, program)
+        # The translations the build puts beside the program, which loads them from beside
+        # its own copy.
+        languages = os.path.join(os.path.dirname(os.path.abspath(self.binary)), "language")
+        if os.path.isdir(languages):
+            os.symlink(languages, os.path.join(self.directory, "language"))
         with open(os.path.join(self.directory, "settings.ini"), "w") as ini:
             ini.write("[General]\n")
             for key, value in self.settings.items():
