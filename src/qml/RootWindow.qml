@@ -187,10 +187,12 @@ Window {
 
         Keys.onPressed: event.accepted = rootWindow.handleKey(event.key, event.modifiers)
 
+        // The frame is anchored rather than placed, so that a right-to-left language puts the
+        // navigation at the right.
         Rectangle {
             id: pagesBackground
-            x: naviView.width
-            width: parent.width - x
+            anchors.left: naviView.right
+            width: parent.width - naviView.width
             height: parent.height
             color: _GProperty_.pageColor
         }
@@ -200,8 +202,8 @@ Window {
         MouseArea {
             id: dragStrip
             objectName: "dragStrip"
-            x: pagesBackground.x
-            width: topBar.x - x
+            anchors.left: naviView.right
+            anchors.right: topBar.left
             height: {
                 var margin = pageSwitcher.currentItem && pageSwitcher.currentItem.topMargin !== undefined
                         ? pageSwitcher.currentItem.topMargin : 100;
@@ -224,7 +226,7 @@ Window {
         PageSwitcher {
             id: pageSwitcher
             objectName: "rootPageSwitcher"
-            x: pagesBackground.x
+            anchors.left: naviView.right
             width: pagesBackground.width
             height: parent.height
             hostWindow: rootWindow
@@ -281,6 +283,7 @@ Window {
         Rectangle {
             id: logoArea
             objectName: "logoArea"
+            anchors.left: parent.left
             width: naviView.width
             height: 60
             color: "#0d1014"
@@ -294,6 +297,7 @@ Window {
         }
 
         Rectangle {
+            anchors.left: parent.left
             y: logoArea.height
             width: naviView.width
             height: parent.height - y
@@ -303,6 +307,7 @@ Window {
         NaviView {
             id: naviView
             objectName: "naviView"
+            anchors.left: parent.left
             y: logoArea.height
             height: parent.height - y
             recorderMode: rootWindow.recorderMode
@@ -317,7 +322,7 @@ Window {
 
         FrameTopBar {
             id: topBar
-            x: parent.width - width
+            anchors.right: parent.right
             onMinimizeClicked: rootWindow.showMinimized()
             onCloseClicked: rootWindow.close()
         }

@@ -9,6 +9,12 @@ Each screen size gets an X server of its own (1280 x 800 gives the 1112 x 768 wi
 the 800 x 600 one) and a fresh program; PNGs land in DIR/<width>x<height>/. A step that cannot be
 taken (an item missing, a dialog that does not open) is reported and skipped: the tool fails only
 when the program fails to start or exits on its own.
+
+    tests/e2e/screenshots.py --languages [French,Japanese,...|all] [--out DIR]
+
+takes instead the main page, its boxes and the information window in each language named (French,
+Japanese, Russian and Arabic when none is), each language started afresh at 1112 x 768, into
+DIR/languages/<Name>-*.png: translated texts run longer, and other scripts need their glyphs.
 """
 
 import argparse
@@ -31,6 +37,10 @@ RECORDERS = 3
 FACTORY_NEW = [address(FIRST_IP, 2), address(FIRST_IP, 7)]
 PASSWORD = "ardmere1"
 NEW_PASSWORD = "newpass99"
+# The language pass plays a fleet of its own.
+LANGUAGE_FIRST_IP = "127.0.211.10"
+LANGUAGE_COUNT = 5
+DEFAULT_LANGUAGES = ["French", "Japanese", "Russian", "Arabic"]
 
 
 class ProgramFailed(Exception):
@@ -202,6 +212,93 @@ def run_screen(args, screen, window_size, sim):
         return s.saved, s.problems
 
 
+def run_language(args, language, sim):
+    """The main page, two of its boxes and the information window in one language."""
+    folder = os.path.join(args.out, "languages")
+    os.makedirs(folder, exist_ok=True)
+    sim.reset()
+    settings = {"drmPort": str(sim.discovery_port), "searchTimeMs": "1500",
+                "language": language}
+    (screen, window_size) = SCREENS[0]
+    with VirtualDisplay(*screen) as display:
+        app = ArdmereInstance(binary=args.bin, settings=settings, root_name=MAIN,
+                              environment=display.environment())
+        app.start()
+        s = Session(display, app, folder)
+        ui = s.ui
+        try:
+            def listed():
+                require(wait_for(lambda: ui.get("mainPageStatusBar", "count") == LANGUAGE_COUNT
+                                 and not ui.searching(), 30), "fleet not listed")
+                s.settle()
+                s.shot(language + "-1-main")
+            s.step("devices", listed)
+
+            def box(button, window, name):
+                def action():
+                    ui.click(button)
+                    require(ui.wait_visible(window, 5), window + " did not open")
+                    s.settle()
+                    s.shot(language + "-" + name)
+                    s.close_window(window)
+                return action
+            s.step("authorize box", box("authorizeButton", "authorizeBox", "2-authorize-box"))
+            s.step("add box", box("addDeviceButton", "addDeviceBox", "3-add-box"))
+
+            def info():
+                ui.navigate("Info")
+                require(ui.wait_visible("infoWindow", 5), "no info window")
+                s.settle()
+                s.shot(language + "-4-info-window")
+                s.close_window("infoWindow")
+            s.step("info window", info)
+
+            def selected():
+                ui.click("deviceTable.row_0")
+                ui.key(KEY_A, CONTROL)
+                require(wait_for(lambda: ui.get("mainPageStatusBar", "numSelected") > 0, 5),
+                        "nothing selected")
+                s.settle()
+                s.shot(language + "-5-main-selected")
+            s.step("selection", selected)
+        finally:
+            s.client.close()
+            app.stop()
+            output = app.output()
+        if app.process.returncode not in (0, None):
+            raise ProgramFailed("ardmere exited with %s:\n%s" % (app.process.returncode,
+                                                               output[-4000:]))
+        return s.saved, s.problems
+
+
+def language_names(option):
+    if not option:
+        return DEFAULT_LANGUAGES
+    if option == "all":
+        with open(os.path.join(HERE, "..", "..", "tools", "i18n", "languages.tsv"),
+                  encoding="utf-8") as f:
+            return [line.split("\t")[0] for line in f if line.strip() and line[0] != "#"]
+    return option.split(",")
+
+
+def main_languages(args):
+    failed = False
+    with DeviceSimulator(LANGUAGE_FIRST_IP, LANGUAGE_COUNT, binary=args.devicesim,
+                         password=PASSWORD) as sim:
+        for language in language_names(args.languages):
+            try:
+                saved, problems = run_language(args, language, sim)
+            except ProgramFailed as error:
+                print("FAILED in %s: %s" % (language, error))
+                failed = True
+                continue
+            print("%s: %d screenshots in %s" % (language, len(saved),
+                                                os.path.join(args.out, "languages")))
+            for problem in problems:
+                print("  not taken: " + problem)
+    return 1 if failed else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     build = os.path.normpath(os.path.join(HERE, "..", "..", "build"))
@@ -210,8 +307,12 @@ def main():
                                                         os.path.join(build, "ardmere")))
     parser.add_argument("--devicesim", default=os.environ.get(
         "ARDMERE_DEVICESIM", os.path.join(build, "tools", "devicesim", "ardmere-devicesim")))
+    parser.add_argument("--languages", nargs="?", const="", default=None,
+                        help="the main page in these languages (comma-separated, or all)")
     args = parser.parse_args()
     os.environ["PYXERA_LOOPBACK_ONLY"] = "1"
+    if args.languages is not None:
+        return main_languages(args)
 
     failed = False
     with DeviceSimulator(FIRST_IP, COUNT, binary=args.devicesim, recorders=RECORDERS,

@@ -68,6 +68,11 @@ FocusScope {
             font.family: typeof _GProperty_ !== "undefined" ? _GProperty_.defaultFamily : font.family
             font.pixelSize: root.fontPixelSize
             font.bold: root.fontBold
+            // Translations run longer than the buttons were drawn for: a text shrinks a little
+            // before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.min(10, root.fontPixelSize)
+            verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
     }

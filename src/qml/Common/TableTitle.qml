@@ -33,6 +33,10 @@ Row {
                 font.pixelSize: root.tableStyle ? root.tableStyle.titleFontPixelSize : 13
                 font.bold: true
                 font.family: typeof _GProperty_ !== "undefined" ? _GProperty_.defaultFamily : font.family
+                // Translated titles run longer: they shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
+                verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 horizontalAlignment: modelData.horizontalAlignment
             }

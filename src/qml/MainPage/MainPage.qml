@@ -234,7 +234,9 @@ TopLevelPage {
     MainPageStatusBar {
         id: statusBar
         objectName: "mainPageStatusBar"
-        x: 30
+        // Anchored rather than placed, so that a right-to-left language mirrors the page.
+        anchors.left: parent.left
+        anchors.leftMargin: 30
         y: 26
         width: 520
         hostWindow: mainPage.hostWindow
@@ -249,7 +251,8 @@ TopLevelPage {
     ZyrInputBox {
         id: filterBox
         objectName: "filterBox"
-        x: mainPage.width - width - 30
+        anchors.right: parent.right
+        anchors.rightMargin: 30
         y: 34
         width: 260
         height: 32
@@ -266,7 +269,8 @@ TopLevelPage {
     // The row of actions above the table.
     Row {
         id: actionRow
-        x: 30
+        anchors.left: parent.left
+        anchors.leftMargin: 30
         y: 96
         height: 36
         spacing: 12
@@ -467,7 +471,8 @@ TopLevelPage {
     SelectedTab {
         id: deviceSetTabs
         objectName: "deviceSetTabs"
-        x: 30
+        anchors.left: parent.left
+        anchors.leftMargin: 30
         y: 158
         objectPrefix: "deviceSet_"
         enabled: !mainPage.searching
@@ -483,7 +488,8 @@ TopLevelPage {
     DeviceTable {
         id: deviceTable
         objectName: "deviceTable"
-        x: 30
+        anchors.left: parent.left
+        anchors.leftMargin: 30
         y: 198
         width: mainPage.width - 60
         height: mainPage.height - y - 24

@@ -27,6 +27,7 @@ Item {
         id: countRow
         objectName: "statusCountRow"
         visible: root.mode === "found" || root.mode === "selected"
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
         Text {
@@ -52,6 +53,7 @@ Item {
     Row {
         id: busyRow
         visible: !countRow.visible
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         Text {
             objectName: "statusBusyText"
