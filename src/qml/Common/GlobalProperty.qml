@@ -27,6 +27,15 @@ Item {
         id: robotoFont
         source: "qrc:/src/qml/res/fonts/Roboto-Regular.ttf"
     }
+    // DroidSansFallback has CJK glyphs only: every other script of the translations (Latin with
+    // its accents, Cyrillic, Arabic) is drawn from the font the system falls back to. These
+    // make sure that one is there.
+    FontLoader {
+        source: "qrc:/src/qml/res/fonts/DejaVuSans.ttf"
+    }
+    FontLoader {
+        source: "qrc:/src/qml/res/fonts/DejaVuSans-Bold.ttf"
+    }
 
     // Until a loader is ready its name is empty; the installed family names stand in.
     readonly property string defaultFamily: droidFont.name !== "" ? droidFont.name : "Droid Sans Fallback"
