@@ -68,9 +68,12 @@ FocusScope {
             font.family: typeof _GProperty_ !== "undefined" ? _GProperty_.defaultFamily : font.family
             font.pixelSize: root.fontPixelSize
             font.bold: root.fontBold
-            // Translations run longer than the buttons were drawn for: a text shrinks a little
-            // before it is cut.
-            fontSizeMode: Text.HorizontalFit
+            // Translations run longer than the buttons were drawn for: a text shrinks a little,
+            // and takes a second line where the button is high enough, before it is cut.
+            height: root.height - 4
+            wrapMode: Text.Wrap
+            maximumLineCount: root.height >= 30 ? 2 : 1
+            fontSizeMode: Text.Fit
             minimumPixelSize: Math.min(10, root.fontPixelSize)
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
