@@ -15,6 +15,7 @@ when the program fails to start or exits on its own.
 takes instead the main page, its boxes and the information window in each language named (French,
 Japanese, Russian and Arabic when none is), each language started afresh at 1112 x 768, into
 DIR/languages/<Name>-*.png: translated texts run longer, and other scripts need their glyphs.
+--language NAME takes the whole tour above in that language.
 """
 
 import argparse
@@ -100,6 +101,8 @@ def run_screen(args, screen, window_size, sim):
     sim.reset(first_use=FACTORY_NEW)
     settings = {"drmPort": str(sim.discovery_port), "searchTimeMs": "1500",
                 "authorizeTimeoutMs": "5000", "ImportDeviceTimeout": "5000"}
+    if args.language:
+        settings["language"] = args.language
     with VirtualDisplay(*screen) as display:
         app = ArdmereInstance(binary=args.bin, settings=settings, root_name=MAIN,
                               environment=display.environment())
@@ -307,6 +310,7 @@ def main():
                                                         os.path.join(build, "ardmere")))
     parser.add_argument("--devicesim", default=os.environ.get(
         "ARDMERE_DEVICESIM", os.path.join(build, "tools", "devicesim", "ardmere-devicesim")))
+    parser.add_argument("--language", help="the whole tour in this language (German, ...)")
     parser.add_argument("--languages", nargs="?", const="", default=None,
                         help="the main page in these languages (comma-separated, or all)")
     args = parser.parse_args()

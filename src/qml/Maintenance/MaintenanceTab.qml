@@ -51,6 +51,10 @@ BaseTabDelegate {
             color: root.isCurrent ? _GProperty_.fontSet.f002.color : _GProperty_.fontSet.f017.color
             font.family: _GProperty_.fontSet.f001.family
             font.pixelSize: 15
+            // Translated captions run longer: they shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
         LoadingBusy {

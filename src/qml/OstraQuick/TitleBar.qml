@@ -51,6 +51,10 @@ Rectangle {
         font.pixelSize: 14
         font.bold: true
         font.family: typeof _GProperty_ !== "undefined" ? _GProperty_.defaultFamily : font.family
+        // Translated titles run longer: they shrink a little before they are cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
+        verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
 

@@ -214,10 +214,12 @@ TopLevelPage {
         objectName: "rootZAPK"
         anchors.fill: parent
 
-        // The modules.
+        // The modules. The panels are anchored rather than placed, so that a right-to-left
+        // language mirrors the page.
         Rectangle {
             id: leftPanel
-            x: 30
+            anchors.left: parent.left
+            anchors.leftMargin: 30
             y: 30
             width: 372
             height: Math.min(602, parent.height - y - 30)
@@ -227,9 +229,10 @@ TopLevelPage {
             Text {
                 id: listTitle
                 objectName: "ZAPKPackagesTitle"
-                x: 36
+                anchors.left: parent.left
+                anchors.leftMargin: 36
                 y: 18
-                width: parent.width - x - 70
+                width: parent.width - 36 - 70
                 text: page.searching ? qsTr("Searching") + "..." : qsTr("%1 Packages").arg(page.moduleCount)
                 color: "#ffffff"
                 font.family: _GProperty_.fontSet.f011.family
@@ -257,7 +260,8 @@ TopLevelPage {
             ListView {
                 id: moduleList
                 objectName: "packageBtnList"
-                x: 36
+                anchors.left: parent.left
+                anchors.leftMargin: 36
                 y: 60
                 width: 300
                 height: parent.height - y - 20
@@ -281,14 +285,17 @@ TopLevelPage {
         // The devices of the current module.
         Item {
             id: rightPanel
-            x: leftPanel.x + leftPanel.width + 24
+            anchors.left: leftPanel.right
+            anchors.leftMargin: 24
+            anchors.right: parent.right
+            anchors.rightMargin: 30
             y: leftPanel.y
-            width: parent.width - x - 30
             height: actionBar.y - y - 16
 
             Text {
                 id: moduleText
                 objectName: "selectedModuleText"
+                anchors.left: parent.left
                 y: 4
                 // Room for the count beside it and the filter at the right.
                 width: Math.min(implicitWidth, parent.width - searchBox.width - 110)
@@ -322,7 +329,7 @@ TopLevelPage {
             ZyrInputBox {
                 id: searchBox
                 objectName: "searchBox"
-                x: parent.width - width
+                anchors.right: parent.right
                 width: 220
                 height: 32
                 maximumLength: 256
@@ -361,7 +368,7 @@ TopLevelPage {
 
         ZAPKActionBar {
             id: actionBar
-            x: rightPanel.x
+            anchors.left: rightPanel.left
             y: parent.height - height - 30
             width: rightPanel.width
             setupEnabled: page.setupEnabled

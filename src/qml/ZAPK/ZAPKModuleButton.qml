@@ -23,9 +23,10 @@ Rectangle {
 
     Text {
         objectName: "moduleName"
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width - x - 100
+        width: parent.width - 16 - 100
         text: root.moduleName
         color: "#ffffff"
         font.pixelSize: 15
