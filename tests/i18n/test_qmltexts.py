@@ -35,6 +35,8 @@ CASES = [
      [("text", "<a href=\"x\">Licence</a>")]),
     ("no letters", 'Text { text: "\\u2713" }\nText { text: "00" }\nText { text: ":" }', []),
     ("argument of another function is a key", 'Text { text: ctrl.label("statusRole") }', []),
+    ("grouping brackets are no call", 'Text { text: (ok ? "Done" : qsTr("Failed")) + "!" }',
+     [("text", "Done")]),
     ("arguments of the marking call", 'Text { text: qsTr("%1 devices").arg(count) }', []),
     ("continued on the next line",
      'Text {\n    text: busy ? qsTr("Busy")\n               : "Idle"\n}', [("text", "Idle")]),

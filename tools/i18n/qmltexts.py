@@ -4,12 +4,12 @@
     tools/i18n/qmltexts.py [FOLDER_OR_FILE ...]     (default: src/qml)
 
 A text property of a QML object (text, title, placeholderText, the kit's tool tips, captions and
-button texts: every property whose name is or ends in Text, Title, Caption, Tip, Tooltip or Hint)
-and the same keys of a script's object literals (list models, status tables) must not get a
-string literal with letters in it unless the literal is the argument of qsTr, qsTranslate,
-QT_TR_NOOP or QT_TRANSLATE_NOOP. Literals that only compare (a === "x"), that are arguments of
-another function (keys), that are markup only ("<b>") or that hold no letter ("00", ":") are
-left alone. A line that ends in a comment starting with "not translated" is left alone too: it
+button texts: every property whose name is or ends in Text, Title, Caption, Tip, Tooltip or Hint),
+the same keys of a script's object literals (list models, status tables) and the same properties
+set from script code (notice.text = ...) must not get a string literal with letters in it
+unless the literal is the argument of qsTr, qsTranslate, QT_TR_NOOP or QT_TRANSLATE_NOOP.
+Literals that only compare (a === "x"), that are arguments of another function (keys), that are
+markup only ("<b>") or that hold no letter ("00", ":") are left alone. A line that ends in a comment starting with "not translated" is left alone too: it
 is for names such as the product's own.
 
 Prints one line per finding (file:line: property: "literal") and exits with 1 when there is any.
@@ -151,18 +151,19 @@ def unmarked_literals(expr):
             in_call = bool(stack) and stack[-1] is not None
             marked = any(name in MARKING_CALLS for name in stack if name)
             as_key = in_call and not marked
-            # A method called on the literal itself, such as "".repeat() or "x".arg(), still
-            # shows the literal.
             if not marked and not compared and not as_key \
                     and any(ch.isalpha() for ch in TAG.sub("", value)):
                 found.append(value)
             i = end
             continue
         if c in "([{":
+            # The name of the function a "(" calls; None for grouping brackets, arrays and
+            # object literals.
             name = None
             if c == "(":
                 m = re.search(r"([A-Za-z_$][\w$]*)\s*$", expr[:i])
-                name = m.group(1) if m else "?"
+                if m and m.group(1) not in ("return", "typeof", "case", "in", "of"):
+                    name = m.group(1)
             stack.append(name)
         elif c in ")]}":
             if stack:
