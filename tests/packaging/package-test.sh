@@ -5,8 +5,9 @@
 #   package-test.sh contents BUILD_DIR OUT_DIR          files and control fields of both packages
 #   package-test.sh start    BUILD_DIR OUT_DIR SOURCE   unpacks the program and starts it
 #
-# "start" unpacks the program's package into a throw-away root (dpkg-deb -x), starts it through
-# /usr/bin/ardmere with a scene that switches the language, and checks where the choice was
+# "start" unpacks the program's package into a throw-away root (dpkg-deb -x), checks the icon of
+# its window on a virtual display, starts it through /usr/bin/ardmere with a scene that switches
+# the language, and checks where the choice was
 # written: beside the program while its folder is writable, in the user's folder once the folder
 # is a read-only mount (root ignores permissions, so a read-only bind mount in a private mount
 # namespace stands in for an installed, unwritable folder; without root that half is skipped).
@@ -180,6 +181,44 @@ QML
         grep -q "scene-loaded \[1.2.0\] French" "$home/output.log" ||
             fail "$name: the scene did not load with the sample pack and French"
     }
+
+    # The window carries the icon at every rendered size (_NET_WM_ICON on a virtual display).
+    cat >"$work/window.qml" <<'QML'
+import QtQuick 2.15
+import QtQuick.Window 2.15
+Window { visible: true; title: "Ardmere icon check"; width: 120; height: 80 }
+QML
+    mkdir -p "$work/icon/runtime" "$work/icon/tmp" && chmod 700 "$work/icon/runtime"
+    # The server picks a free display itself (-displayfd), so parallel tests cannot collide.
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb=$!
+    trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do
+        [[ -s $work/display ]] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(head -n 1 "$work/display")
+    env HOME="$work/icon" XDG_CONFIG_HOME="$work/icon" XDG_RUNTIME_DIR="$work/icon/runtime" \
+        TMPDIR="$work/icon/tmp" PYXERA_LOOPBACK_ONLY=1 QT_QPA_PLATFORM=xcb \
+        "$root/usr/bin/ardmere" "$work/window.qml" >"$work/icon/output.log" 2>&1 &
+    shown=$!
+    id=""
+    for _ in $(seq 150); do
+        id=$(xwininfo -root -tree | awk '/"Ardmere icon check"/ { print $1; exit }')
+        [[ -n $id ]] && break
+        sleep 0.2
+    done
+    icons=""
+    [[ -n $id ]] && icons=$(xprop -len 4000000 -id "$id" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)")
+    kill "$shown" 2>/dev/null
+    wait "$shown" || true
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null || true
+    [[ -n $id ]] || { cat "$work/icon/output.log"; fail "the window did not appear on $DISPLAY"; }
+    unset DISPLAY
+    for size in 16 24 32 48 64 128 256; do
+        grep -qxF "Icon ($size x $size)" <<<"$icons" || fail "the window has no $size px icon"
+    done
 
     run writable
     grep -qx "language=French" "$program/settings.ini" 2>/dev/null ||
