@@ -24,6 +24,8 @@ if ! ls /usr/lib/ardmere/language/*.qm >/dev/null 2>&1; then
     mkdir -p /usr/lib/ardmere/language
     cp /tmp/French.qm /usr/lib/ardmere/language/
 fi
+pack=$(basename "$(ls /usr/lib/ardmere/DevicePack-*.vdp | sort -V | tail -n 1)" .vdp)
+pack_version=${pack#DevicePack-}
 language=$(basename "$(ls /usr/lib/ardmere/language/*.qm | head -n 1)" .qm)
 cat >/tmp/scene.qml <<QML
 import QtQuick 2.15
@@ -86,9 +88,16 @@ stays_up shell installer ardmere
 for user in installer root; do
     home=$(getent passwd "$user" | cut -d: -f6)
     (as "$user" ardmere /tmp/scene.qml) >"/tmp/scene-$user.log" 2>&1 || { cat "/tmp/scene-$user.log"; fail "$user: the scene failed"; }
-    grep -q "scene-loaded \[1.2.0\] $language" "/tmp/scene-$user.log" || { cat "/tmp/scene-$user.log"; fail "$user: no language switch"; }
+    grep -qF "scene-loaded [$pack_version] $language" "/tmp/scene-$user.log" || { cat "/tmp/scene-$user.log"; fail "$user: no language switch"; }
     grep -qx "language=$language" "$home/.config/Ardmere/settings.ini" || fail "$user: the choice is not in $home/.config/Ardmere/settings.ini"
     [ ! -e /usr/lib/ardmere/settings.ini ] || fail "$user: settings.ini was written beside the installed program"
     echo "ok: $user's language choice is in $home/.config/Ardmere/settings.ini"
 done
+# With the capability the alias-address step needs, the loader runs the program in secure mode
+# and must still find the program's own libraries.
+setcap cap_net_admin+ep /usr/lib/ardmere/ardmere
+(as installer ardmere /tmp/scene.qml) >/tmp/scene-cap.log 2>&1 || { cat /tmp/scene-cap.log; fail "the program with CAP_NET_ADMIN did not start"; }
+grep -q "scene-loaded" /tmp/scene-cap.log || { cat /tmp/scene-cap.log; fail "the program with CAP_NET_ADMIN did not load its scene"; }
+setcap -r /usr/lib/ardmere/ardmere
+echo "ok: the program starts with CAP_NET_ADMIN"
 echo "all checks passed inside the fresh root"

@@ -10,7 +10,9 @@
 #     "ardmere" with the real main window on the offscreen platform, and checks that each is
 #     still running after a few seconds (a missing QML module or library ends it at once);
 #   - switches the language from a small scene and checks that the choice lands in
-#     ~/.config/Ardmere/settings.ini, not beside the installed program.
+#     ~/.config/Ardmere/settings.ini, not beside the installed program, for that user and root;
+#   - gives the program CAP_NET_ADMIN (setcap, from libcap2-bin, installed after the package) as
+#     the alias-address step needs, and starts it again.
 # The program runs in a network namespace of its own (loopback only) with
 # PYXERA_LOOPBACK_ONLY=1. Everything happens in a private mount namespace, and the root is
 # removed at the end (ARDMERE_KEEP_ROOT=1 keeps it). Takes several minutes and needs the mirror;
@@ -87,7 +89,7 @@ unshare -m --propagation private sh -c '
     mount -t tmpfs tmpfs "$root/run"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        DEBIAN_FRONTEND=noninteractive sh -c "cd /tmp && apt-get update -qq && apt-get install -y -qq ./$2"
+        DEBIAN_FRONTEND=noninteractive sh -c "cd /tmp && apt-get update -qq && apt-get install -y -qq ./$2 && apt-get install -y -qq libcap2-bin"
     # The program itself gets no network but its own loopback.
     unshare -n chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
         sh /tmp/check-package-install-inside.sh

@@ -51,7 +51,6 @@ build)
 
 contents)
     main=$(one_package ardmere)
-    sim=$(one_package ardmere-devicesim)
     listing=$(dpkg-deb -c "$main")
     # Path column only; a symbolic link keeps its " -> target".
     paths=$(awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' <<<"$listing")
@@ -102,6 +101,17 @@ contents)
     done
     grep -q "ardmere-devicesim" <<<"$depends" && fail "the program depends on the simulator"
 
+    # The menu entry names the installed command and icon.
+    entry=$(dpkg-deb --fsys-tarfile "$main" | tar -xO ./usr/share/applications/ardmere.desktop)
+    grep -qx "Exec=ardmere" <<<"$entry" || fail "the menu entry does not start ardmere"
+    grep -qx "Icon=ardmere" <<<"$entry" || fail "the menu entry's icon is not ardmere"
+
+    # A build without the simulator (ARDMERE_SKIP_DIRS) makes no package of it.
+    if [[ ${ARDMERE_PACKAGE_SIMULATOR:-1} == 0 ]]; then
+        finish
+        exit 0
+    fi
+    sim=$(one_package ardmere-devicesim)
     sim_paths=$(dpkg-deb -c "$sim" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
     for path in "./usr/lib/ardmere-devicesim/ardmere-devicesim" \
         "./usr/lib/ardmere-devicesim/devicesim-data/camera-params.txt" \
@@ -114,11 +124,6 @@ contents)
     echo "ardmere-devicesim Depends: $sim_depends"
     grep -q "libevent" <<<"$sim_depends" || fail "the simulator's Depends lacks libevent"
     grep -q "libqt5" <<<"$sim_depends" && fail "the simulator depends on Qt"
-
-    # The menu entry names the installed command and icon.
-    entry=$(dpkg-deb --fsys-tarfile "$main" | tar -xO ./usr/share/applications/ardmere.desktop)
-    grep -qx "Exec=ardmere" <<<"$entry" || fail "the menu entry does not start ardmere"
-    grep -qx "Icon=ardmere" <<<"$entry" || fail "the menu entry's icon is not ardmere"
     finish
     ;;
 
@@ -132,11 +137,17 @@ start)
 
     # The unpacked program must find its own libraries, not the build's.
     runpath=$(readelf -d "$program/ardmere" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
-    [[ $runpath == '$ORIGIN' ]] || fail "RUNPATH is '$runpath', not \$ORIGIN"
+    [[ $runpath == '$ORIGIN:/usr/lib/ardmere' ]] ||
+        fail "RUNPATH is '$runpath', not \$ORIGIN:/usr/lib/ardmere"
     libs=$(ldd "$program/ardmere")
     grep -q "not found" <<<"$libs" && fail "unresolved libraries: $(grep 'not found' <<<"$libs")"
     grep -qF "libpyxera.so.1 => $program/libpyxera.so.1" <<<"$libs" ||
         fail "libpyxera does not come from the program's folder: $(grep pyxera <<<"$libs")"
+
+    # The newest sample pack is the one the program must report.
+    pack=$(printf '%s\n' "$program"/DevicePack-*.vdp | sort -V | tail -n 1)
+    pack_version=$(basename "$pack" .vdp)
+    pack_version=${pack_version#DevicePack-}
 
     # A language to switch to.
     lrelease=$(command -v lrelease || echo /usr/lib/qt5/bin/lrelease)
@@ -178,7 +189,7 @@ QML
         cat "$home/output.log"
         [[ $rc -eq 0 ]] || fail "$name: exit code $rc"
         # The device pack beside the program proves the link led it to its own folder.
-        grep -q "scene-loaded \[1.2.0\] French" "$home/output.log" ||
+        grep -qF "scene-loaded [$pack_version] French" "$home/output.log" ||
             fail "$name: the scene did not load with the sample pack and French"
     }
 
@@ -192,7 +203,7 @@ QML
     # The server picks a free display itself (-displayfd), so parallel tests cannot collide.
     Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
     xvfb=$!
-    trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+    trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
     for _ in $(seq 100); do
         [[ -s $work/display ]] && break
         sleep 0.1
