@@ -89,9 +89,11 @@ unshare -m --propagation private sh -c '
     mount -t tmpfs tmpfs "$root/run"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        DEBIAN_FRONTEND=noninteractive sh -c "cd /tmp && apt-get update -qq && apt-get install -y -qq ./$2 && apt-get install -y -qq libcap2-bin"
+        DEBIAN_FRONTEND=noninteractive sh -c "cd /tmp && apt-get update -qq && apt-get install -y -qq ./$2 && apt-get install -y -qq libcap2-bin" \
+        >"$3" 2>&1 || { tail -n 30 "$3"; exit 1; }
+    grep "^Setting up ardmere" "$3"
     # The program itself gets no network but its own loopback.
     unshare -n chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
         sh /tmp/check-package-install-inside.sh
-' check "$root" "$(basename "$deb")"
+' check "$root" "$(basename "$deb")" "$work/apt.log"
 echo "== passed in $(($(date +%s) - started)) s"
