@@ -1,8 +1,9 @@
 #include "Settings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
@@ -23,15 +24,6 @@
 // that reads a setting per device reply does not read and split the file a thousand times.
 
 namespace {
-
-QString applicationDirectory()
-{
-    // Before the application object exists (unit tests of helpers) there is no application path;
-    // the working directory is the only sensible stand-in.
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QDir::currentPath();
-}
 
 bool isGeneralSection(const QString& header)
 {
@@ -119,30 +111,30 @@ bool stampFile(const QString&, FileStamp* stamp)
 struct CachedLines
 {
     bool valid = false;
-    QString path;
     FileStamp stamp;
     QStringList lines;
 };
 
+// One entry per file: an installed program reads the user's file and the one beside it in turn.
 QMutex g_cacheMutex;
-CachedLines g_cache;
+QHash<QString, CachedLines> g_cache;
 
-QStringList readLines()
+QStringList readLines(const QString& path)
 {
-    const QString path = settingsFilePath();
     FileStamp stamp;
     const bool reusable = stampFile(path, &stamp);
     {
         QMutexLocker lock(&g_cacheMutex);
-        if (reusable && g_cache.valid && g_cache.path == path && g_cache.stamp == stamp)
-            return g_cache.lines;
+        const auto cached = g_cache.constFind(path);
+        if (reusable && cached != g_cache.constEnd() && cached->valid && cached->stamp == stamp)
+            return cached->lines;
     }
     QStringList lines;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text))
         lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     QMutexLocker lock(&g_cacheMutex);
-    g_cache = CachedLines{reusable, path, stamp, lines};
+    g_cache.insert(path, CachedLines{reusable, stamp, lines});
     return lines;
 }
 
@@ -177,20 +169,35 @@ int findKeyLine(const QStringList& lines, const QString& key, QString* value)
 
 QString settingsFilePath()
 {
-    return applicationDirectory() + QDir::separator() + QStringLiteral("settings.ini");
+    return CSettingsLocation::forApplication().writeFile();
 }
 
 QVariant readSettingsValue(const QString& key, const QVariant& defaultValue)
 {
-    QString value;
-    if (findKeyLine(readLines(), key, &value) < 0)
-        return defaultValue;
-    return value;
+    return readSettingsValue(CSettingsLocation::forApplication(), key, defaultValue);
 }
 
 void writeSettingsValue(const QString& key, const QVariant& value)
 {
-    QStringList lines = readLines();
+    writeSettingsValue(CSettingsLocation::forApplication(), key, value);
+}
+
+QVariant readSettingsValue(const CSettingsLocation& location, const QString& key,
+                           const QVariant& defaultValue)
+{
+    QString value;
+    for (const QString& path : location.readFiles()) {
+        if (findKeyLine(readLines(path), key, &value) >= 0)
+            return value;
+    }
+    return defaultValue;
+}
+
+void writeSettingsValue(const CSettingsLocation& location, const QString& key,
+                        const QVariant& value)
+{
+    const QString path = location.writeFile();
+    QStringList lines = readLines(path);
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     const QString text = value.toString();
@@ -220,8 +227,10 @@ void writeSettingsValue(const QString& key, const QVariant& value)
         }
     }
 
+    // The user's folder may not exist yet on a fresh account.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     // Written whole or not at all, so a crash never leaves half a settings file.
-    QSaveFile file(settingsFilePath());
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return;
     file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');

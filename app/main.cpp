@@ -50,6 +50,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -71,6 +72,18 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Ardmere"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("ardmere.example"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
+#ifdef ARDMERE_HAVE_APPICON
+    {
+        // Every rendered size of the icon, so that the window manager never scales one up; the
+        // desktop file name lets a Wayland compositor match the window to its menu entry.
+        QIcon icon;
+        const QDir icons(QStringLiteral(":/icons/" ARDMERE_DESKTOP_ID));
+        for (const QString& name : icons.entryList(QDir::Files))
+            icon.addFile(icons.filePath(name));
+        QGuiApplication::setWindowIcon(icon);
+        QGuiApplication::setDesktopFileName(QStringLiteral(ARDMERE_DESKTOP_ID));
+    }
+#endif
 
     // Device pack: a newer ".vdp" beside the program is unpacked before anything reads the pack.
     QString devicePackVersion;
