@@ -600,6 +600,31 @@ static void afterChallenge(MvHttpOp* st, int32_t r)
     repeat(st);
 }
 
+/* A server that accepts a Negotiate handshake may send its last token with the 200 (Kerberos'
+ * AP-REP inside SPNEGO's accept-completed). Only that token completes the context, and a token
+ * that does not verify means the answer cannot be trusted to come from the server we meant. */
+static int32_t finalToken(MvHttpOp* st)
+{
+    if (!st->sspi || st->sspiDone || st->srvScheme != SCHEME_SSPI) {
+        return 0;
+    }
+    static __thread char token[MV_SSPI_TOKEN_MAX + 1];
+    if (mv_http_find_sspi(st->buf, 0, token, sizeof(token)) != st->sspiPkg || !token[0]) {
+        return 0;
+    }
+    static __thread uint8_t in[MV_SSPI_TOKEN_MAX];
+    static __thread uint8_t out[8192];
+    long inLen = mv_b64_decode(token, strlen(token), in, sizeof(in));
+    size_t outLen = 0;
+    int done = 0;
+    if (inLen <= 0 ||
+        mv_sspi_step(st->sspi, in, (size_t)inLen, out, sizeof(out), &outLen, &done) != 0) {
+        return MORAVEL_E_HTTP_AUTH;
+    }
+    st->sspiDone = done;
+    return 0;
+}
+
 static void headerDone(MvHttpOp* st)
 {
     st->buf[st->len] = '\0';
@@ -641,7 +666,7 @@ static void headerDone(MvHttpOp* st)
     case 200: {
         int32_t cl = mv_http_content_length(st->buf);
         st->resp->contentLength = cl > 0 ? cl : 0;
-        finish(st, 0);
+        finish(st, finalToken(st));
         return;
     }
     case 401:

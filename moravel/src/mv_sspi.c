@@ -73,9 +73,13 @@ static int gssSetUp(MvSspi* s, const char* identity)
             return -1;
         }
         gss_buffer_desc pw = {strlen(s->password), s->password};
-        OM_uint32 major =
-            gss_acquire_cred_with_password(&minor, user, &pw, GSS_C_INDEFINITE, GSS_C_NO_OID_SET,
-                                           GSS_C_INITIATE, &s->cred, NULL, NULL);
+        /* Acquired for SPNEGO itself, which takes the password to every mechanism it can
+         * negotiate (Kerberos, NTLM through gss-ntlmssp). Without a mechanism set only the
+         * default one (Kerberos) would get the credentials, and SPNEGO would find none. */
+        gss_OID_desc spnego = kSpnego;
+        gss_OID_set_desc mechs = {1, &spnego};
+        OM_uint32 major = gss_acquire_cred_with_password(
+            &minor, user, &pw, GSS_C_INDEFINITE, &mechs, GSS_C_INITIATE, &s->cred, NULL, NULL);
         gss_release_name(&minor, &user);
         if (GSS_ERROR(major)) {
             return -1;

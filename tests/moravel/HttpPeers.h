@@ -35,8 +35,9 @@ private:
     int m_pid = -1;
 };
 
-// Apache httpd with Basic (/basic), Digest (/digest, realm "moravel") and, when asked, GSSAPI
-// (/gss: Negotiate through mod_auth_gssapi) locations. Files: /basic/hello.txt etc.
+// Apache httpd with Basic (/basic), Digest (/digest, realm "moravel") locations; the folders
+// /gss and /ntlm are there for the caller's own configuration (mod_auth_gssapi). Files:
+// /basic/hello.txt etc.
 class Apache
 {
 public:
@@ -54,6 +55,14 @@ public:
     uint16_t port() const { return m_port; }
     const TempDir& dir() const { return m_dir; }
     std::string log() const;
+    // One line of the access log: the client's port tells the connections apart.
+    struct Logged
+    {
+        int clientPort = 0;
+        int status = 0;
+        std::string request; // "GET /path HTTP/1.0"
+    };
+    std::vector<Logged> accessLog() const;
     static const char* body() { return "hello from apache\n"; }
 
 private:
@@ -75,6 +84,33 @@ public:
     std::string accessLog() const;
 
 private:
+    TempDir m_dir;
+    Child m_child;
+    uint16_t m_port = 0;
+    bool m_ready = false;
+};
+
+// An MIT Kerberos KDC (krb5kdc) with a realm of its own, its database, configuration, keytabs
+// and credential caches all in a temporary directory; clients reach it over TCP on loopback.
+class Kdc
+{
+public:
+    Kdc();
+    ~Kdc();
+    bool ready() const { return m_ready; }
+    static const char* realm() { return "MORAVEL.TEST"; }
+    bool addUser(const std::string& name, const std::string& password) const;
+    // Adds the service principal with a random key and answers the path of its keytab (readable
+    // by the servers' own users), or "" on failure.
+    std::string addService(const std::string& principal) const;
+    // The environment that points a process at this realm and nothing system-wide.
+    std::vector<std::string> env() const;
+    // Points this process at the realm until the object goes away.
+    void useInThisProcess() const;
+    std::string log() const;
+
+private:
+    bool kadmin(const std::string& query) const;
     TempDir m_dir;
     Child m_child;
     uint16_t m_port = 0;

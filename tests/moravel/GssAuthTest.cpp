@@ -1,0 +1,166 @@
+// NTLM and Negotiate end to end: Apache httpd with mod_auth_gssapi, NTLM through gss-ntlmssp and
+// Kerberos through an MIT KDC of the test's own realm.
+#include "HttpPeers.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace mvtest;
+using namespace std::chrono;
+
+namespace {
+
+bool haveGssPeers()
+{
+    struct stat st;
+    return stat("/usr/lib/apache2/modules/mod_auth_gssapi.so", &st) == 0 &&
+           haveProgram("/usr/sbin/apache2");
+}
+
+// The access-log lines of @p path once @p count of them are there (Apache writes a line when
+// the answer has gone out, so the last one may lag behind our callback a little).
+std::vector<Apache::Logged> loggedFor(const Apache& apache, const std::string& path, size_t count)
+{
+    std::vector<Apache::Logged> lines;
+    for (int i = 0; i < 100; ++i) {
+        lines.clear();
+        for (const auto& l : apache.accessLog()) {
+            if (l.request.find(" " + path + " ") != std::string::npos) {
+                lines.push_back(l);
+            }
+        }
+        if (lines.size() >= count) {
+            break;
+        }
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    return lines;
+}
+
+// ---- NTLM through gss-ntlmssp ----
+
+struct NtlmCase
+{
+    const char* name;
+    const char* path; // /ntlm offers NTLM alone, /gss offers Negotiate and NTLM
+    const char* user;
+    const char* password;
+    int32_t status;
+    uint32_t contextType; // of the exported context on success
+};
+
+class NtlmApache : public ::testing::TestWithParam<NtlmCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!haveGssPeers() ||
+            access("/usr/lib/x86_64-linux-gnu/gssntlmssp/gssntlmssp.so", R_OK) != 0) {
+            return;
+        }
+        s_files = new TempDir();
+        chmod(s_files->path.c_str(), 0755);
+        std::string users = s_files->write("ntlm.users", "MORAVEL:alice:wonderland\n");
+        chmod(users.c_str(), 0644);
+        // No Kerberos realm anywhere: the Kerberos mechanism that SPNEGO also tries must fail
+        // at once instead of looking for KDCs of the system's default realm.
+        s_krb5 =
+            s_files->write("krb5.conf", "[libdefaults]\n default_realm = NONE.INVALID\n"
+                                        " dns_lookup_kdc = false\n dns_lookup_realm = false\n");
+        chmod(s_krb5.c_str(), 0644);
+        setenv("KRB5_CONFIG", s_krb5.c_str(), 1);
+        setenv("KRB5CCNAME", ("FILE:" + s_files->path + "/ccache").c_str(), 1);
+        const std::string location = "  AuthType GSSAPI\n  AuthName moravel\n"
+                                     "  GssapiAllowedMech ntlmssp\n  GssapiConnectionBound On\n"
+                                     "  Require valid-user\n";
+        Apache::Options o;
+        o.modules = {"auth_gssapi", "headers"};
+        o.env = {"NTLM_USER_FILE=" + users, "KRB5_CONFIG=" + s_krb5};
+        // mod_auth_gssapi always offers Negotiate beside NTLM; a server that offers NTLM alone
+        // is made by rewriting the bare Negotiate offer of /ntlm's 401 page.
+        o.extraConfig = "<Location /gss>\n" + location + "</Location>\n<Location /ntlm>\n" +
+                        location +
+                        "  ErrorDocument 401 /open/ntlm-only.html\n</Location>\n"
+                        "<Location /open/ntlm-only.html>\n"
+                        "  Header always edit WWW-Authenticate ^Negotiate$ X-Not-Offered\n"
+                        "</Location>\n";
+        s_apache = new Apache(o);
+        s_apache->dir().write("htdocs/open/ntlm-only.html", "<p>who are you?</p>\n");
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_apache;
+        s_apache = nullptr;
+        delete s_files;
+        s_files = nullptr;
+        unsetenv("KRB5_CONFIG");
+        unsetenv("KRB5CCNAME");
+    }
+    void SetUp() override
+    {
+        if (!s_apache) {
+            GTEST_SKIP() << "Apache, mod_auth_gssapi or gss-ntlmssp is not installed";
+        }
+        ASSERT_TRUE(s_apache->ready()) << s_apache->log();
+    }
+    static Apache* s_apache;
+    static TempDir* s_files;
+    static std::string s_krb5;
+};
+
+Apache* NtlmApache::s_apache = nullptr;
+TempDir* NtlmApache::s_files = nullptr;
+std::string NtlmApache::s_krb5;
+
+TEST_P(NtlmApache, AnswersTheChallenge)
+{
+    const NtlmCase& c = GetParam();
+    // Each case asks for a path of its own so that its lines in the access log are its own.
+    const std::string path = std::string(c.path) + "?case=" + c.name;
+    MoravelHttpParams p = httpParams("127.0.0.1", s_apache->port(), path, c.user, c.password);
+    p.flags |= MORAVEL_HTTP_SERVER_SSPI;
+    HttpOutcome o = runHttp(p);
+    ASSERT_EQ(o.start, 0);
+    EXPECT_EQ(o.callbacks, 1);
+    EXPECT_EQ(o.status, c.status) << std::hex << o.status << "\n" << s_apache->log();
+    if (c.status == 0) {
+        EXPECT_TRUE(o.transport);
+        EXPECT_EQ(o.body, Apache::body());
+        EXPECT_EQ(o.contextType, c.contextType);
+        EXPECT_GT(o.contextSize, 0u);
+    } else {
+        EXPECT_FALSE(o.transport);
+        EXPECT_EQ(o.contextSize, 0u);
+    }
+    // Bare challenge, our first token, our answer to the server's challenge; the answer is
+    // what the server accepts or refuses. The handshake is bound to its connection, so every
+    // leg must have used the same one.
+    auto lines = loggedFor(*s_apache, path, 3);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].status, 401);
+    EXPECT_EQ(lines[1].status, 401);
+    EXPECT_EQ(lines[2].status, c.status == 0 ? 200 : 401);
+    EXPECT_EQ(lines[1].clientPort, lines[0].clientPort);
+    EXPECT_EQ(lines[2].clientPort, lines[0].clientPort);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GssNtlmssp, NtlmApache,
+    ::testing::Values(NtlmCase{"NtlmRight", "/ntlm/hello.txt", "MORAVEL\\alice", "wonderland", 0,
+                               MORAVEL_CONTEXT_NTLM},
+                      NtlmCase{"NtlmUserAtDomain", "/ntlm/hello.txt", "alice@MORAVEL", "wonderland",
+                               0, MORAVEL_CONTEXT_NTLM},
+                      NtlmCase{"NtlmWrongPassword", "/ntlm/hello.txt", "MORAVEL\\alice",
+                               "looking-glass", MORAVEL_E_HTTP_AUTH, 0},
+                      NtlmCase{"NtlmUnknownUser", "/ntlm/hello.txt", "MORAVEL\\bob", "wonderland",
+                               MORAVEL_E_HTTP_AUTH, 0},
+                      // Offered Negotiate and NTLM, the client takes Negotiate; without Kerberos
+                      // SPNEGO settles on NTLM (gss-ntlmssp on our side too).
+                      NtlmCase{"NegotiateRight", "/gss/hello.txt", "MORAVEL\\alice", "wonderland",
+                               0, MORAVEL_CONTEXT_GSSAPI},
+                      NtlmCase{"NegotiateWrongPassword", "/gss/hello.txt", "MORAVEL\\alice",
+                               "looking-glass", MORAVEL_E_HTTP_AUTH, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
