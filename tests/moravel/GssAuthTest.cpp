@@ -163,4 +163,146 @@ INSTANTIATE_TEST_SUITE_P(
                                "looking-glass", MORAVEL_E_HTTP_AUTH, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Kerberos through an MIT KDC ----
+
+struct KerberosCase
+{
+    const char* name;
+    const char* user;
+    const char* password; // "" takes the ticket that kinit left in the test's cache
+    int32_t status;
+};
+
+// A realm of the test's own, with Apache accepting Kerberos through SPNEGO.
+class KerberosRealm : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!haveGssPeers() || !haveProgram("/usr/sbin/krb5kdc") ||
+            !haveProgram("/usr/sbin/kdb5_util") || !haveProgram("/usr/sbin/kadmin.local")) {
+            return;
+        }
+        s_kdc = new Kdc();
+        if (!s_kdc->ready()) {
+            return;
+        }
+        s_kdc->useInThisProcess();
+        s_kdc->addUser("alice", "wonderland");
+        s_kdc->addUser("carol", "through-the-glass");
+        std::string keytab = s_kdc->addService("HTTP/127.0.0.1");
+        Apache::Options o;
+        o.modules = {"auth_gssapi"};
+        o.env = s_kdc->env();
+        o.extraConfig = "<Location /gss>\n  AuthType GSSAPI\n  AuthName moravel\n"
+                        "  GssapiAllowedMech krb5\n  GssapiCredStore keytab:" +
+                        keytab + "\n  Require valid-user\n</Location>\n";
+        s_apache = new Apache(o);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_apache;
+        s_apache = nullptr;
+        delete s_kdc;
+        s_kdc = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!s_kdc) {
+            GTEST_SKIP() << "Apache, mod_auth_gssapi or the MIT KDC is not installed";
+        }
+        ASSERT_TRUE(s_kdc->ready()) << s_kdc->log();
+        ASSERT_TRUE(s_apache && s_apache->ready()) << (s_apache ? s_apache->log() : "");
+    }
+    static Kdc* s_kdc;
+    static Apache* s_apache;
+};
+
+Kdc* KerberosRealm::s_kdc = nullptr;
+Apache* KerberosRealm::s_apache = nullptr;
+
+class KerberosApache : public KerberosRealm, public ::testing::WithParamInterface<KerberosCase>
+{
+};
+
+TEST_P(KerberosApache, AnswersTheChallenge)
+{
+    const KerberosCase& c = GetParam();
+    if (!*c.password) {
+        ASSERT_TRUE(s_kdc->kinit(c.user, "through-the-glass")) << s_kdc->log();
+    }
+    const std::string path = std::string("/gss/hello.txt?case=") + c.name;
+    MoravelHttpParams p = httpParams("127.0.0.1", s_apache->port(), path, c.user, c.password);
+    p.flags |= MORAVEL_HTTP_SERVER_SSPI;
+    HttpOutcome o = runHttp(p);
+    ASSERT_EQ(o.start, 0);
+    EXPECT_EQ(o.callbacks, 1);
+    EXPECT_EQ(o.status, c.status) << std::hex << o.status << "\n"
+                                  << s_apache->log() << s_kdc->log();
+    if (c.status != 0) {
+        EXPECT_FALSE(o.transport);
+        EXPECT_EQ(o.contextSize, 0u);
+        return;
+    }
+    EXPECT_TRUE(o.transport);
+    EXPECT_EQ(o.body, Apache::body());
+    // The server's last token completed the context, so it could be handed out.
+    EXPECT_EQ(o.contextType, MORAVEL_CONTEXT_GSSAPI);
+    EXPECT_GT(o.contextSize, 0u);
+    auto lines = loggedFor(*s_apache, path, 2);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].status, 401);
+    EXPECT_EQ(lines[1].status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MitKdc, KerberosApache,
+    ::testing::Values(KerberosCase{"Right", "alice", "wonderland", 0},
+                      KerberosCase{"FullPrincipal", "alice@MORAVEL.TEST", "wonderland", 0},
+                      KerberosCase{"TicketFromCache", "carol", "", 0},
+                      KerberosCase{"WrongPassword", "alice", "looking-glass", MORAVEL_E_HTTP_AUTH},
+                      KerberosCase{"UnknownUser", "bob", "wonderland", MORAVEL_E_HTTP_AUTH}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The server's last token must verify: a 200 whose token does not is not handed over.
+struct FinalTokenCase
+{
+    const char* name;
+    const char* token;
+};
+
+class KerberosFinalToken : public KerberosRealm,
+                           public ::testing::WithParamInterface<FinalTokenCase>
+{
+};
+
+TEST_P(KerberosFinalToken, ThatDoesNotVerifyFailsTheRequest)
+{
+    const std::string token = GetParam().token;
+    ScriptedHttp server([token](const std::string& request, int) {
+        if (request.find("Authorization: Negotiate ") == std::string::npos) {
+            return ScriptedHttp::Reply{"HTTP/1.0 401 Who\r\nWWW-Authenticate: Negotiate\r\n\r\n"};
+        }
+        return ScriptedHttp::Reply{"HTTP/1.0 200 OK\r\nWWW-Authenticate: Negotiate " + token +
+                                   "\r\nContent-Length: 5\r\n\r\nhello"};
+    });
+    MoravelHttpParams p = httpParams("127.0.0.1", server.port(), "/", "alice", "wonderland");
+    p.flags |= MORAVEL_HTTP_SERVER_SSPI;
+    HttpOutcome o = runHttp(p);
+    ASSERT_EQ(o.start, 0);
+    EXPECT_EQ(o.callbacks, 1);
+    EXPECT_EQ(o.status, MORAVEL_E_HTTP_AUTH) << std::hex << o.status << "\n" << s_kdc->log();
+    EXPECT_FALSE(o.transport);
+    EXPECT_EQ(o.contextSize, 0u);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MitKdc, KerberosFinalToken,
+    ::testing::Values(
+        // SPNEGO accept-completed carrying a Kerberos AP-REP that was never made for us.
+        FinalTokenCase{"BadApRep", "oRQwEqADCgEAoQsGCSqGSIb3EgECAqIDBAEA"},
+        FinalTokenCase{"NotDer", "AAECAwQFBgcICQ=="}, FinalTokenCase{"NotBase64", "%%%%"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

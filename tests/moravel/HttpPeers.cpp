@@ -282,7 +282,7 @@ std::string Squid::accessLog() const
 
 static std::string shellEnv(const std::vector<std::string>& env)
 {
-    std::string out;
+    std::string out = "env ";
     for (const auto& e : env) {
         out += "'" + e + "' ";
     }
@@ -305,7 +305,7 @@ Kdc::Kdc()
                                      " dns_canonicalize_hostname = false\n rdns = false\n"
                                      " udp_preference_limit = 1\n ignore_acceptor_hostname = "
                                      "true\n\n[realms]\n " +
-                                     r + " = {\n  kdc = tcp/" + addr +
+                                     r + " = {\n  kdc = " + addr +
                                      "\n }\n\n[domain_realm]\n 127.0.0.1 = " + r + "\n");
         m_dir.write("kdc.conf",
                     "[kdcdefaults]\n kdc_listen = " + addr + "\n kdc_tcp_listen = " + addr +
@@ -363,6 +363,12 @@ bool Kdc::kadmin(const std::string& query) const
 bool Kdc::addUser(const std::string& name, const std::string& password) const
 {
     return kadmin("addprinc -pw " + password + " " + name);
+}
+
+bool Kdc::kinit(const std::string& user, const std::string& password) const
+{
+    return run("printf '%s\\n' '" + password + "' | " + shellEnv(env()) + " kinit " + user +
+               " >>'" + m_dir.path + "/setup.log' 2>&1") == 0;
 }
 
 std::string Kdc::addService(const std::string& principal) const

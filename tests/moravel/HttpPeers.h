@@ -100,6 +100,8 @@ public:
     bool ready() const { return m_ready; }
     static const char* realm() { return "MORAVEL.TEST"; }
     bool addUser(const std::string& name, const std::string& password) const;
+    // Gets a ticket for @p user into the credential cache of env().
+    bool kinit(const std::string& user, const std::string& password) const;
     // Adds the service principal with a random key and answers the path of its keytab (readable
     // by the servers' own users), or "" on failure.
     std::string addService(const std::string& principal) const;
