@@ -19,6 +19,7 @@
 #define MV_HTTP_BUF 20000u
 #define MV_HTTP_MAX_HEADER 19999u
 #define MV_SSPI_TOKEN_MAX 20000u
+#define MV_HTTP_STALE_RETRIES 2
 
 enum
 {
@@ -45,6 +46,7 @@ typedef struct MvHttpOp
     int srvScheme;
     int pxyScheme;
     uint16_t sspiCount;
+    int staleRetries;
     MvDigest dSrv;
     MvDigest dPxy;
     int sspiPkg;
@@ -542,8 +544,13 @@ static int32_t proxyChallenge(MvHttpOp* st)
     if (mv_http_parse_digest(st->buf, "Proxy-Authenticate: Digest", &st->dPxy) != 0) {
         return MORAVEL_E_HTTP_AUTH;
     }
-    if (st->pxyScheme == SCHEME_DIGEST && !mv_ci_find(st->buf, "stale=true")) {
-        return MORAVEL_E_HTTP_AUTH;
+    if (st->pxyScheme == SCHEME_DIGEST) {
+        /* A nonce that went stale between challenge and answer is worth a new try, but a proxy
+         * that calls every nonce stale must not keep the request going for ever. */
+        if (!mv_ci_find(st->buf, "stale=true") || st->staleRetries >= MV_HTTP_STALE_RETRIES) {
+            return MORAVEL_E_HTTP_AUTH;
+        }
+        ++st->staleRetries;
     }
     st->pxyScheme = SCHEME_DIGEST;
     return MORAVEL_I_HTTP_REPEAT;

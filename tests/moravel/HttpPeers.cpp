@@ -241,7 +241,7 @@ std::vector<Apache::Logged> Apache::accessLog() const
     return out;
 }
 
-Squid::Squid(const std::string& user, const std::string& password, bool refuseConnect)
+Squid::Squid(const std::string& user, const std::string& password, bool refuseConnect, bool digest)
 {
     const std::string d = m_dir.path;
     for (int attempt = 0; attempt < 3 && !m_ready; ++attempt) {
@@ -255,7 +255,12 @@ Squid::Squid(const std::string& user, const std::string& password, bool refuseCo
         if (refuseConnect) {
             conf += "http_access deny CONNECT\n";
         }
-        if (!user.empty()) {
+        if (!user.empty() && digest) {
+            m_dir.write("digest-passwd", user + ":" + password + "\n");
+            conf += "auth_param digest program /usr/lib/squid/digest_file_auth " + d +
+                    "/digest-passwd\nauth_param digest realm proxy\n"
+                    "acl authed proxy_auth REQUIRED\nhttp_access deny !authed\n";
+        } else if (!user.empty()) {
             run("htpasswd -cbm '" + d + "/passwd' '" + user + "' '" + password +
                 "' >/dev/null 2>&1");
             conf += "auth_param basic program /usr/lib/squid/basic_ncsa_auth " + d +

@@ -72,12 +72,13 @@ private:
     bool m_ready = false;
 };
 
-// squid as a forward proxy on loopback; with a user, proxy Basic authentication is required.
+// squid as a forward proxy on loopback; with a user, proxy authentication (Basic, or Digest
+// with realm "proxy") is required.
 class Squid
 {
 public:
     Squid(const std::string& user = {}, const std::string& password = {},
-          bool refuseConnect = false);
+          bool refuseConnect = false, bool digest = false);
     ~Squid();
     bool ready() const { return m_ready; }
     uint16_t port() const { return m_port; }
