@@ -321,12 +321,13 @@ static void finish(MvHttpOp* st, int32_t status)
     }
     st->token->idleTimeout = st->savedIdle;
     MoravelCallbackRecord rec = {st->token, st->user, 0, 0, status, st->agent};
-    MoravelCallback cb = st->cb;
+    /* The header handed out in the response record lives in this state and must stay valid
+     * while the callback runs: the state goes only afterwards. */
+    st->cb(&rec);
     if (st->sspi) {
         mv_sspi_free(st->sspi);
     }
     free(st);
-    cb(&rec);
 }
 
 /* ---- the steps ---- */

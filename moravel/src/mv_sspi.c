@@ -154,7 +154,9 @@ static int gssStep(MvSspi* s, const uint8_t* in, size_t inLen, uint8_t* out, siz
         GSS_C_NO_CHANNEL_BINDINGS, inLen ? &input : GSS_C_NO_BUFFER, NULL, &output, NULL, NULL);
     int rc = -1;
     if (!GSS_ERROR(major) && output.length <= cap) {
-        memcpy(out, output.value, output.length);
+        if (output.length) {
+            memcpy(out, output.value, output.length);
+        }
         *outLen = output.length;
         s->complete = major == GSS_S_COMPLETE;
         *done = s->complete;

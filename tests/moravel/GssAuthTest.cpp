@@ -65,9 +65,9 @@ protected:
         chmod(users.c_str(), 0644);
         // No Kerberos realm anywhere: the Kerberos mechanism that SPNEGO also tries must fail
         // at once instead of looking for KDCs of the system's default realm.
-        s_krb5 =
-            s_files->write("krb5.conf", "[libdefaults]\n default_realm = NONE.INVALID\n"
-                                        " dns_lookup_kdc = false\n dns_lookup_realm = false\n");
+        s_krb5 = s_files->write("krb5.conf", "[libdefaults]\n default_realm = NONE.INVALID\n"
+                                             " dns_lookup_kdc = false\n dns_lookup_realm = false\n"
+                                             " dns_canonicalize_hostname = false\n rdns = false\n");
         chmod(s_krb5.c_str(), 0644);
         setenv("KRB5_CONFIG", s_krb5.c_str(), 1);
         setenv("KRB5CCNAME", ("FILE:" + s_files->path + "/ccache").c_str(), 1);
