@@ -171,6 +171,7 @@ struct KerberosCase
     const char* user;
     const char* password; // "" takes the ticket that kinit left in the test's cache
     int32_t status;
+    const char* host = "127.0.0.1"; // Host header: the service asked for is HTTP/<host>
 };
 
 // A realm of the test's own, with Apache accepting Kerberos through SPNEGO.
@@ -190,7 +191,8 @@ protected:
         s_kdc->useInThisProcess();
         s_kdc->addUser("alice", "wonderland");
         s_kdc->addUser("carol", "through-the-glass");
-        std::string keytab = s_kdc->addService("HTTP/127.0.0.1");
+        s_kdc->addService("HTTP/127.0.0.1");
+        std::string keytab = s_kdc->addService("HTTP/web.moravel.test");
         Apache::Options o;
         o.modules = {"auth_gssapi"};
         o.env = s_kdc->env();
@@ -233,6 +235,7 @@ TEST_P(KerberosApache, AnswersTheChallenge)
     }
     const std::string path = std::string("/gss/hello.txt?case=") + c.name;
     MoravelHttpParams p = httpParams("127.0.0.1", s_apache->port(), path, c.user, c.password);
+    snprintf(p.hostHeader, sizeof(p.hostHeader), "%s", c.host);
     p.flags |= MORAVEL_HTTP_SERVER_SSPI;
     HttpOutcome o = runHttp(p);
     ASSERT_EQ(o.start, 0);
@@ -261,7 +264,13 @@ INSTANTIATE_TEST_SUITE_P(
                       KerberosCase{"FullPrincipal", "alice@MORAVEL.TEST", "wonderland", 0},
                       KerberosCase{"TicketFromCache", "carol", "", 0},
                       KerberosCase{"WrongPassword", "alice", "looking-glass", MORAVEL_E_HTTP_AUTH},
-                      KerberosCase{"UnknownUser", "bob", "wonderland", MORAVEL_E_HTTP_AUTH}),
+                      KerberosCase{"UnknownUser", "bob", "wonderland", MORAVEL_E_HTTP_AUTH},
+                      // The service is named after the Host header, not the address connected
+                      // to: a name the realm knows works, one it does not know fails.
+                      KerberosCase{"ServiceOfTheHostHeader", "alice", "wonderland", 0,
+                                   "web.moravel.test"},
+                      KerberosCase{"HostHeaderWithoutService", "alice", "wonderland",
+                                   MORAVEL_E_HTTP_AUTH, "other.moravel.test"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The server's last token must verify: a 200 whose token does not is not handed over.

@@ -311,7 +311,8 @@ Kdc::Kdc()
                                      " udp_preference_limit = 1\n ignore_acceptor_hostname = "
                                      "true\n\n[realms]\n " +
                                      r + " = {\n  kdc = " + addr +
-                                     "\n }\n\n[domain_realm]\n 127.0.0.1 = " + r + "\n");
+                                     "\n }\n\n[domain_realm]\n 127.0.0.1 = " + r +
+                                     "\n .moravel.test = " + r + "\n");
         m_dir.write("kdc.conf",
                     "[kdcdefaults]\n kdc_listen = " + addr + "\n kdc_tcp_listen = " + addr +
                         "\n\n[realms]\n " + r + " = {\n  database_name = " + d +

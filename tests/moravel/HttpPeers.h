@@ -103,8 +103,8 @@ public:
     bool addUser(const std::string& name, const std::string& password) const;
     // Gets a ticket for @p user into the credential cache of env().
     bool kinit(const std::string& user, const std::string& password) const;
-    // Adds the service principal with a random key and answers the path of its keytab (readable
-    // by the servers' own users), or "" on failure.
+    // Adds the service principal with a random key to the one service keytab and answers that
+    // keytab's path (readable by the servers' own users), or "" on failure.
     std::string addService(const std::string& principal) const;
     // The environment that points a process at this realm and nothing system-wide.
     std::vector<std::string> env() const;
