@@ -109,10 +109,16 @@ Child::Child(const std::vector<std::string>& argv, const std::vector<std::string
     std::string log = logFile.empty() ? "/dev/null" : logFile;
     int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    int guard[2] = {-1, -1};
+    if (pipe2(guard, O_CLOEXEC) != 0) {
+        return;
+    }
     pid_t parent = getpid();
     pid_t pid = fork();
     if (pid == 0) {
-        // A test that dies without unwinding must not leave its servers running.
+        // The server and whatever it forks form a group of their own, which the guard below
+        // can end as a whole.
+        setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) {
             _exit(127);
@@ -123,20 +129,51 @@ Child::Child(const std::vector<std::string>& argv, const std::vector<std::string
         execve(program.c_str(), cargv.data(), cenv.data());
         _exit(127);
     }
+    if (pid > 0) {
+        setpgid(pid, pid);
+        // A test process that dies without unwinding (a crash, a sanitizer's exit) must not
+        // leave its servers running, and the death signal above does not survive a server
+        // that changes its user. The guard waits for the end of the pipe, which comes when the
+        // test process is gone or the object goes away, and then kills the whole group.
+        pid_t guardPid = fork();
+        if (guardPid == 0) {
+            if (in >= 0) {
+                dup2(in, 0);
+                dup2(in, 1);
+                dup2(in, 2);
+            }
+            if (guard[0] != 3) {
+                dup2(guard[0], 3);
+            }
+            close_range(4, ~0u, 0);
+            char b;
+            while (read(3, &b, 1) < 0 && errno == EINTR) {
+            }
+            kill(-pid, SIGKILL);
+            _exit(0);
+        }
+        m_pid = pid;
+        m_guardPid = guardPid;
+    }
+    close(guard[0]);
+    if (m_guardPid > 0) {
+        m_guardFd = guard[1];
+    } else {
+        close(guard[1]);
+    }
     if (out >= 0) {
         close(out);
     }
     if (in >= 0) {
         close(in);
     }
-    if (pid > 0) {
-        m_pid = pid;
-    }
 }
 
 Child& Child::operator=(Child&& o) noexcept
 {
     std::swap(m_pid, o.m_pid);
+    std::swap(m_guardPid, o.m_guardPid);
+    std::swap(m_guardFd, o.m_guardFd);
     return *this;
 }
 
@@ -147,18 +184,28 @@ bool Child::running() const
 
 Child::~Child()
 {
-    if (m_pid <= 0) {
-        return;
-    }
-    kill(m_pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-            return;
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        bool gone = false;
+        for (int i = 0; i < 100 && !gone; ++i) {
+            int r = waitpid(m_pid, nullptr, WNOHANG);
+            gone = r == m_pid || (r < 0 && errno == ECHILD);
+            if (!gone) {
+                std::this_thread::sleep_for(milliseconds(50));
+            }
         }
-        std::this_thread::sleep_for(milliseconds(50));
+        if (!gone) {
+            kill(-m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
     }
-    kill(m_pid, SIGKILL);
-    waitpid(m_pid, nullptr, 0);
+    // Whatever of the group outlived its leader goes with the guard.
+    if (m_guardFd >= 0) {
+        close(m_guardFd);
+    }
+    if (m_guardPid > 0) {
+        waitpid(m_guardPid, nullptr, 0);
+    }
 }
 
 static void openUp(const std::string& path)

@@ -18,7 +18,8 @@ bool waitForTcp(uint16_t port, std::chrono::milliseconds limit);
 std::string md5Hex(const std::string& text);
 bool haveProgram(const std::string& path);
 
-// A child process killed (SIGTERM, then SIGKILL) when the object goes away.
+// A child process killed (SIGTERM, then SIGKILL) when the object goes away, with everything it
+// started; also when the test process dies without unwinding.
 class Child
 {
 public:
@@ -26,13 +27,18 @@ public:
     Child(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
           const std::string& logFile = {});
     ~Child();
-    Child(Child&& o) noexcept : m_pid(o.m_pid) { o.m_pid = -1; }
+    Child(Child&& o) noexcept : m_pid(o.m_pid), m_guardPid(o.m_guardPid), m_guardFd(o.m_guardFd)
+    {
+        o.m_pid = o.m_guardPid = o.m_guardFd = -1;
+    }
     Child& operator=(Child&& o) noexcept;
     bool running() const;
     int pid() const { return m_pid; }
 
 private:
     int m_pid = -1;
+    int m_guardPid = -1; // kills the child's process group once the pipe below closes
+    int m_guardFd = -1;
 };
 
 // Apache httpd with Basic (/basic), Digest (/digest, realm "moravel") locations; the folders
