@@ -19,6 +19,7 @@
 #define MV_HTTP_BUF 20000u
 #define MV_HTTP_MAX_HEADER 19999u
 #define MV_SSPI_TOKEN_MAX 20000u
+#define MV_HTTP_STALE_RETRIES 2
 
 enum
 {
@@ -45,6 +46,7 @@ typedef struct MvHttpOp
     int srvScheme;
     int pxyScheme;
     uint16_t sspiCount;
+    int staleRetries;
     MvDigest dSrv;
     MvDigest dPxy;
     int sspiPkg;
@@ -319,12 +321,13 @@ static void finish(MvHttpOp* st, int32_t status)
     }
     st->token->idleTimeout = st->savedIdle;
     MoravelCallbackRecord rec = {st->token, st->user, 0, 0, status, st->agent};
-    MoravelCallback cb = st->cb;
+    /* The header handed out in the response record lives in this state and must stay valid
+     * while the callback runs: the state goes only afterwards. */
+    st->cb(&rec);
     if (st->sspi) {
         mv_sspi_free(st->sspi);
     }
     free(st);
-    cb(&rec);
 }
 
 /* ---- the steps ---- */
@@ -542,8 +545,13 @@ static int32_t proxyChallenge(MvHttpOp* st)
     if (mv_http_parse_digest(st->buf, "Proxy-Authenticate: Digest", &st->dPxy) != 0) {
         return MORAVEL_E_HTTP_AUTH;
     }
-    if (st->pxyScheme == SCHEME_DIGEST && !mv_ci_find(st->buf, "stale=true")) {
-        return MORAVEL_E_HTTP_AUTH;
+    if (st->pxyScheme == SCHEME_DIGEST) {
+        /* A nonce that went stale between challenge and answer is worth a new try, but a proxy
+         * that calls every nonce stale must not keep the request going for ever. */
+        if (!mv_ci_find(st->buf, "stale=true") || st->staleRetries >= MV_HTTP_STALE_RETRIES) {
+            return MORAVEL_E_HTTP_AUTH;
+        }
+        ++st->staleRetries;
     }
     st->pxyScheme = SCHEME_DIGEST;
     return MORAVEL_I_HTTP_REPEAT;
@@ -600,6 +608,31 @@ static void afterChallenge(MvHttpOp* st, int32_t r)
     repeat(st);
 }
 
+/* A server that accepts a Negotiate handshake may send its last token with the 200 (Kerberos'
+ * AP-REP inside SPNEGO's accept-completed). Only that token completes the context, and a token
+ * that does not verify means the answer cannot be trusted to come from the server we meant. */
+static int32_t finalToken(MvHttpOp* st)
+{
+    if (!st->sspi || st->sspiDone || st->srvScheme != SCHEME_SSPI) {
+        return 0;
+    }
+    static __thread char token[MV_SSPI_TOKEN_MAX + 1];
+    if (mv_http_find_sspi(st->buf, 0, token, sizeof(token)) != st->sspiPkg || !token[0]) {
+        return 0;
+    }
+    static __thread uint8_t in[MV_SSPI_TOKEN_MAX];
+    static __thread uint8_t out[8192];
+    long inLen = mv_b64_decode(token, strlen(token), in, sizeof(in));
+    size_t outLen = 0;
+    int done = 0;
+    if (inLen <= 0 ||
+        mv_sspi_step(st->sspi, in, (size_t)inLen, out, sizeof(out), &outLen, &done) != 0) {
+        return MORAVEL_E_HTTP_AUTH;
+    }
+    st->sspiDone = done;
+    return 0;
+}
+
 static void headerDone(MvHttpOp* st)
 {
     st->buf[st->len] = '\0';
@@ -641,7 +674,7 @@ static void headerDone(MvHttpOp* st)
     case 200: {
         int32_t cl = mv_http_content_length(st->buf);
         st->resp->contentLength = cl > 0 ? cl : 0;
-        finish(st, 0);
+        finish(st, finalToken(st));
         return;
     }
     case 401:

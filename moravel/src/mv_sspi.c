@@ -73,9 +73,13 @@ static int gssSetUp(MvSspi* s, const char* identity)
             return -1;
         }
         gss_buffer_desc pw = {strlen(s->password), s->password};
-        OM_uint32 major =
-            gss_acquire_cred_with_password(&minor, user, &pw, GSS_C_INDEFINITE, GSS_C_NO_OID_SET,
-                                           GSS_C_INITIATE, &s->cred, NULL, NULL);
+        /* Acquired for SPNEGO itself, which takes the password to every mechanism it can
+         * negotiate (Kerberos, NTLM through gss-ntlmssp). Without a mechanism set only the
+         * default one (Kerberos) would get the credentials, and SPNEGO would find none. */
+        gss_OID_desc spnego = kSpnego;
+        gss_OID_set_desc mechs = {1, &spnego};
+        OM_uint32 major = gss_acquire_cred_with_password(
+            &minor, user, &pw, GSS_C_INDEFINITE, &mechs, GSS_C_INITIATE, &s->cred, NULL, NULL);
         gss_release_name(&minor, &user);
         if (GSS_ERROR(major)) {
             return -1;
@@ -150,7 +154,9 @@ static int gssStep(MvSspi* s, const uint8_t* in, size_t inLen, uint8_t* out, siz
         GSS_C_NO_CHANNEL_BINDINGS, inLen ? &input : GSS_C_NO_BUFFER, NULL, &output, NULL, NULL);
     int rc = -1;
     if (!GSS_ERROR(major) && output.length <= cap) {
-        memcpy(out, output.value, output.length);
+        if (output.length) {
+            memcpy(out, output.value, output.length);
+        }
         *outLen = output.length;
         s->complete = major == GSS_S_COMPLETE;
         *done = s->complete;

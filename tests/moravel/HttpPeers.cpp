@@ -9,8 +9,8 @@
 #include <netinet/in.h>
 #include <openssl/evp.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -72,6 +72,22 @@ static int run(const std::string& cmd)
 Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& env,
              const std::string& logFile)
 {
+    if (argv.empty()) {
+        return;
+    }
+    // Everything the child needs is prepared before the fork: only async-signal-safe calls may
+    // follow it in a process that has other threads.
+    std::string program = argv[0];
+    if (program.find('/') == std::string::npos) {
+        std::string path = getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin";
+        std::stringstream dirs(path);
+        for (std::string dir; std::getline(dirs, dir, ':');) {
+            if (access((dir + "/" + program).c_str(), X_OK) == 0) {
+                program = dir + "/" + program;
+                break;
+            }
+        }
+    }
     std::vector<std::string> args = argv;
     std::vector<char*> cargv;
     for (auto& s : args) {
@@ -90,22 +106,74 @@ Child::Child(const std::vector<std::string>& argv, const std::vector<std::string
         cenv.push_back(s.data());
     }
     cenv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
     std::string log = logFile.empty() ? "/dev/null" : logFile;
-    posix_spawn_file_actions_addopen(&fa, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&fa, 1, 2);
-    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, cargv[0], &fa, nullptr, cargv.data(), cenv.data()) == 0) {
-        m_pid = pid;
+    int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    int guard[2] = {-1, -1};
+    if (pipe2(guard, O_CLOEXEC) != 0) {
+        return;
     }
-    posix_spawn_file_actions_destroy(&fa);
+    pid_t parent = getpid();
+    pid_t pid = fork();
+    if (pid == 0) {
+        // The server and whatever it forks form a group of their own, which the guard below
+        // can end as a whole.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) {
+            _exit(127);
+        }
+        if (out < 0 || in < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0) {
+            _exit(127);
+        }
+        execve(program.c_str(), cargv.data(), cenv.data());
+        _exit(127);
+    }
+    if (pid > 0) {
+        setpgid(pid, pid);
+        // A test process that dies without unwinding (a crash, a sanitizer's exit) must not
+        // leave its servers running, and the death signal above does not survive a server
+        // that changes its user. The guard waits for the end of the pipe, which comes when the
+        // test process is gone or the object goes away, and then kills the whole group.
+        pid_t guardPid = fork();
+        if (guardPid == 0) {
+            if (in >= 0) {
+                dup2(in, 0);
+                dup2(in, 1);
+                dup2(in, 2);
+            }
+            if (guard[0] != 3) {
+                dup2(guard[0], 3);
+            }
+            close_range(4, ~0u, 0);
+            char b;
+            while (read(3, &b, 1) < 0 && errno == EINTR) {
+            }
+            kill(-pid, SIGKILL);
+            _exit(0);
+        }
+        m_pid = pid;
+        m_guardPid = guardPid;
+    }
+    close(guard[0]);
+    if (m_guardPid > 0) {
+        m_guardFd = guard[1];
+    } else {
+        close(guard[1]);
+    }
+    if (out >= 0) {
+        close(out);
+    }
+    if (in >= 0) {
+        close(in);
+    }
 }
 
 Child& Child::operator=(Child&& o) noexcept
 {
     std::swap(m_pid, o.m_pid);
+    std::swap(m_guardPid, o.m_guardPid);
+    std::swap(m_guardFd, o.m_guardFd);
     return *this;
 }
 
@@ -116,18 +184,28 @@ bool Child::running() const
 
 Child::~Child()
 {
-    if (m_pid <= 0) {
-        return;
-    }
-    kill(m_pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-            return;
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        bool gone = false;
+        for (int i = 0; i < 100 && !gone; ++i) {
+            int r = waitpid(m_pid, nullptr, WNOHANG);
+            gone = r == m_pid || (r < 0 && errno == ECHILD);
+            if (!gone) {
+                std::this_thread::sleep_for(milliseconds(50));
+            }
         }
-        std::this_thread::sleep_for(milliseconds(50));
+        if (!gone) {
+            kill(-m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
     }
-    kill(m_pid, SIGKILL);
-    waitpid(m_pid, nullptr, 0);
+    // Whatever of the group outlived its leader goes with the guard.
+    if (m_guardFd >= 0) {
+        close(m_guardFd);
+    }
+    if (m_guardPid > 0) {
+        waitpid(m_guardPid, nullptr, 0);
+    }
 }
 
 static void openUp(const std::string& path)
@@ -140,8 +218,8 @@ Apache::Apache(const Options& o)
 {
     const std::string d = m_dir.path;
     run("mkdir -p '" + d + "/htdocs/basic' '" + d + "/htdocs/digest' '" + d + "/htdocs/gss' '" + d +
-        "/htdocs/open' '" + d + "/run'");
-    for (const char* sub : {"basic", "digest", "gss", "open"}) {
+        "/htdocs/ntlm' '" + d + "/htdocs/open' '" + d + "/run'");
+    for (const char* sub : {"basic", "digest", "gss", "ntlm", "open"}) {
         m_dir.write(std::string("htdocs/") + sub + "/hello.txt", body());
     }
     run("htpasswd -cb '" + d + "/htpasswd' '" + o.user + "' '" + o.password + "' >/dev/null 2>&1");
@@ -161,6 +239,7 @@ Apache::Apache(const Options& o)
                            "\nServerRoot " + d + "\nPidFile " + d +
                            "/run/httpd.pid\nDefaultRuntimeDir " + d + "/run\nMutex file:" + d +
                            "/run default\nErrorLog " + d + "/error.log\nLogLevel info\n" +
+                           "CustomLog " + d + "/access.log \"%{remote}p %>s %r\"\n" +
                            "User www-data\nGroup www-data\nKeepAliveTimeout 5\n"
                            "DocumentRoot " +
                            d + "/htdocs\n<Directory " + d +
@@ -182,15 +261,34 @@ Apache::Apache(const Options& o)
 
 Apache::~Apache() = default;
 
-std::string Apache::log() const
+static std::string slurp(const std::string& file)
 {
-    std::ifstream f(m_dir.path + "/error.log");
+    std::ifstream f(file);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
 }
 
-Squid::Squid(const std::string& user, const std::string& password, bool refuseConnect)
+std::string Apache::log() const
+{
+    return slurp(m_dir.path + "/error.log");
+}
+
+std::vector<Apache::Logged> Apache::accessLog() const
+{
+    std::vector<Logged> out;
+    std::stringstream lines(slurp(m_dir.path + "/access.log"));
+    for (std::string line; std::getline(lines, line);) {
+        Logged l;
+        std::stringstream words(line);
+        words >> l.clientPort >> l.status;
+        std::getline(words >> std::ws, l.request);
+        out.push_back(l);
+    }
+    return out;
+}
+
+Squid::Squid(const std::string& user, const std::string& password, bool refuseConnect, bool digest)
 {
     const std::string d = m_dir.path;
     for (int attempt = 0; attempt < 3 && !m_ready; ++attempt) {
@@ -204,7 +302,12 @@ Squid::Squid(const std::string& user, const std::string& password, bool refuseCo
         if (refuseConnect) {
             conf += "http_access deny CONNECT\n";
         }
-        if (!user.empty()) {
+        if (!user.empty() && digest) {
+            m_dir.write("digest-passwd", user + ":" + password + "\n");
+            conf += "auth_param digest program /usr/lib/squid/digest_file_auth " + d +
+                    "/digest-passwd\nauth_param digest realm proxy\n"
+                    "acl authed proxy_auth REQUIRED\nhttp_access deny !authed\n";
+        } else if (!user.empty()) {
             run("htpasswd -cbm '" + d + "/passwd' '" + user + "' '" + password +
                 "' >/dev/null 2>&1");
             conf += "auth_param basic program /usr/lib/squid/basic_ncsa_auth " + d +
@@ -227,6 +330,115 @@ std::string Squid::accessLog() const
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+static std::string shellEnv(const std::vector<std::string>& env)
+{
+    std::string out = "env ";
+    for (const auto& e : env) {
+        out += "'" + e + "' ";
+    }
+    return out;
+}
+
+Kdc::Kdc()
+{
+    const std::string d = m_dir.path;
+    const std::string r = realm();
+    // The servers' own users read the keytabs in here.
+    chmod(d.c_str(), 0755);
+    mkdir((d + "/rcache").c_str(), 0777);
+    chmod((d + "/rcache").c_str(), 01777);
+    for (int attempt = 0; attempt < 3 && !m_ready; ++attempt) {
+        m_port = freeTcpPort();
+        const std::string addr = "127.0.0.1:" + std::to_string(m_port);
+        m_dir.write("krb5.conf", "[libdefaults]\n default_realm = " + r +
+                                     "\n dns_lookup_realm = false\n dns_lookup_kdc = false\n"
+                                     " dns_canonicalize_hostname = false\n rdns = false\n"
+                                     " udp_preference_limit = 1\n ignore_acceptor_hostname = "
+                                     "true\n\n[realms]\n " +
+                                     r + " = {\n  kdc = " + addr +
+                                     "\n }\n\n[domain_realm]\n 127.0.0.1 = " + r +
+                                     "\n .moravel.test = " + r + "\n");
+        m_dir.write("kdc.conf",
+                    "[kdcdefaults]\n kdc_listen = " + addr + "\n kdc_tcp_listen = " + addr +
+                        "\n\n[realms]\n " + r + " = {\n  database_name = " + d +
+                        "/principal\n  key_stash_file = " + d + "/stash\n  acl_file = " + d +
+                        "/kadm5.acl\n  kdc_listen = " + addr + "\n  kdc_tcp_listen = " + addr +
+                        "\n }\n\n[logging]\n kdc = FILE:" + d + "/kdc.log\n default = FILE:" + d +
+                        "/kdc.log\n");
+        m_dir.write("kadm5.acl", "");
+        if (attempt == 0 && run(shellEnv(env()) + " kdb5_util -r " + r +
+                                " create -s -P moravel-master >>'" + d + "/setup.log' 2>&1") != 0) {
+            return;
+        }
+        std::vector<std::string> e = env();
+        m_child = Child({"/usr/sbin/krb5kdc", "-n", "-r", r}, e, d + "/krb5kdc.out");
+        m_ready = waitForTcp(m_port, seconds(10)) && m_child.running();
+    }
+}
+
+Kdc::~Kdc()
+{
+    for (const auto& e : env()) {
+        unsetenv(e.substr(0, e.find('=')).c_str());
+    }
+    unsetenv("KRB5_TRACE");
+}
+
+std::vector<std::string> Kdc::env() const
+{
+    const std::string d = m_dir.path;
+    return {"KRB5_CONFIG=" + d + "/krb5.conf",
+            "KRB5_KDC_PROFILE=" + d + "/kdc.conf",
+            "KRB5CCNAME=FILE:" + d + "/ccache",
+            "KRB5_KTNAME=FILE:" + d + "/none.keytab",
+            "KRB5_CLIENT_KTNAME=FILE:" + d + "/none.client.keytab",
+            "KRB5RCACHEDIR=" + d + "/rcache"};
+}
+
+void Kdc::useInThisProcess() const
+{
+    for (const auto& e : env()) {
+        auto eq = e.find('=');
+        setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+    }
+    // What the client library did, for the failure messages.
+    setenv("KRB5_TRACE", (m_dir.path + "/trace.log").c_str(), 1);
+}
+
+bool Kdc::kadmin(const std::string& query) const
+{
+    return run(shellEnv(env()) + " kadmin.local -r " + realm() + " -q '" + query + "' >>'" +
+               m_dir.path + "/setup.log' 2>&1") == 0;
+}
+
+bool Kdc::addUser(const std::string& name, const std::string& password) const
+{
+    return kadmin("addprinc -pw " + password + " " + name);
+}
+
+bool Kdc::kinit(const std::string& user, const std::string& password) const
+{
+    return run("printf '%s\\n' '" + password + "' | " + shellEnv(env()) + " kinit " + user +
+               " >>'" + m_dir.path + "/setup.log' 2>&1") == 0;
+}
+
+std::string Kdc::addService(const std::string& principal) const
+{
+    std::string keytab = m_dir.path + "/service.keytab";
+    if (!kadmin("addprinc -randkey " + principal) ||
+        !kadmin("ktadd -k " + keytab + " " + principal)) {
+        return {};
+    }
+    chmod(keytab.c_str(), 0644);
+    return keytab;
+}
+
+std::string Kdc::log() const
+{
+    return slurp(m_dir.path + "/kdc.log") + slurp(m_dir.path + "/setup.log") +
+           slurp(m_dir.path + "/trace.log");
 }
 
 TlsServer::TlsServer()

@@ -18,7 +18,8 @@ bool waitForTcp(uint16_t port, std::chrono::milliseconds limit);
 std::string md5Hex(const std::string& text);
 bool haveProgram(const std::string& path);
 
-// A child process killed (SIGTERM, then SIGKILL) when the object goes away.
+// A child process killed (SIGTERM, then SIGKILL) when the object goes away, with everything it
+// started; also when the test process dies without unwinding.
 class Child
 {
 public:
@@ -26,17 +27,23 @@ public:
     Child(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
           const std::string& logFile = {});
     ~Child();
-    Child(Child&& o) noexcept : m_pid(o.m_pid) { o.m_pid = -1; }
+    Child(Child&& o) noexcept : m_pid(o.m_pid), m_guardPid(o.m_guardPid), m_guardFd(o.m_guardFd)
+    {
+        o.m_pid = o.m_guardPid = o.m_guardFd = -1;
+    }
     Child& operator=(Child&& o) noexcept;
     bool running() const;
     int pid() const { return m_pid; }
 
 private:
     int m_pid = -1;
+    int m_guardPid = -1; // kills the child's process group once the pipe below closes
+    int m_guardFd = -1;
 };
 
-// Apache httpd with Basic (/basic), Digest (/digest, realm "moravel") and, when asked, GSSAPI
-// (/gss: Negotiate through mod_auth_gssapi) locations. Files: /basic/hello.txt etc.
+// Apache httpd with Basic (/basic), Digest (/digest, realm "moravel") locations; the folders
+// /gss and /ntlm are there for the caller's own configuration (mod_auth_gssapi). Files:
+// /basic/hello.txt etc.
 class Apache
 {
 public:
@@ -54,6 +61,14 @@ public:
     uint16_t port() const { return m_port; }
     const TempDir& dir() const { return m_dir; }
     std::string log() const;
+    // One line of the access log: the client's port tells the connections apart.
+    struct Logged
+    {
+        int clientPort = 0;
+        int status = 0;
+        std::string request; // "GET /path HTTP/1.0"
+    };
+    std::vector<Logged> accessLog() const;
     static const char* body() { return "hello from apache\n"; }
 
 private:
@@ -63,18 +78,48 @@ private:
     bool m_ready = false;
 };
 
-// squid as a forward proxy on loopback; with a user, proxy Basic authentication is required.
+// squid as a forward proxy on loopback; with a user, proxy authentication (Basic, or Digest
+// with realm "proxy") is required.
 class Squid
 {
 public:
     Squid(const std::string& user = {}, const std::string& password = {},
-          bool refuseConnect = false);
+          bool refuseConnect = false, bool digest = false);
     ~Squid();
     bool ready() const { return m_ready; }
     uint16_t port() const { return m_port; }
     std::string accessLog() const;
 
 private:
+    TempDir m_dir;
+    Child m_child;
+    uint16_t m_port = 0;
+    bool m_ready = false;
+};
+
+// An MIT Kerberos KDC (krb5kdc) with a realm of its own, its database, configuration, keytabs
+// and credential caches all in a temporary directory; clients reach it over TCP on loopback.
+class Kdc
+{
+public:
+    Kdc();
+    ~Kdc();
+    bool ready() const { return m_ready; }
+    static const char* realm() { return "MORAVEL.TEST"; }
+    bool addUser(const std::string& name, const std::string& password) const;
+    // Gets a ticket for @p user into the credential cache of env().
+    bool kinit(const std::string& user, const std::string& password) const;
+    // Adds the service principal with a random key to the one service keytab and answers that
+    // keytab's path (readable by the servers' own users), or "" on failure.
+    std::string addService(const std::string& principal) const;
+    // The environment that points a process at this realm and nothing system-wide.
+    std::vector<std::string> env() const;
+    // Points this process at the realm until the object goes away.
+    void useInThisProcess() const;
+    std::string log() const;
+
+private:
+    bool kadmin(const std::string& query) const;
     TempDir m_dir;
     Child m_child;
     uint16_t m_port = 0;

@@ -452,6 +452,7 @@ TEST_F(Proxy, HttpsThroughConnect)
 struct ProxyAuthCase
 {
     const char* name;
+    bool digest; // squid asks for Digest instead of Basic
     const char* user;
     const char* password;
     uint32_t post;
@@ -460,14 +461,33 @@ struct ProxyAuthCase
 
 class ProxyAuth : public Proxy, public ::testing::WithParamInterface<ProxyAuthCase>
 {
+protected:
+    static void TearDownTestSuite()
+    {
+        Proxy::TearDownTestSuite();
+        delete s_digest;
+        s_digest = nullptr;
+    }
+    // Started on first use only: every test process of this suite would pay for it otherwise.
+    static Squid* digestSquid()
+    {
+        if (!s_digest) {
+            s_digest = new Squid("proxyuser", "proxypass", false, true);
+        }
+        return s_digest;
+    }
+    static Squid* s_digest;
 };
+
+Squid* ProxyAuth::s_digest = nullptr;
 
 TEST_P(ProxyAuth, AnswersTheProxyChallenge)
 {
-    ASSERT_TRUE(s_auth->ready());
     const ProxyAuthCase& c = GetParam();
+    Squid* squid = c.digest ? digestSquid() : s_auth;
+    ASSERT_TRUE(squid->ready());
     ScriptedHttp server(okReply);
-    HttpOutcome o = runHttp(via(*s_auth, server.port(), "/x", c.post, c.user, c.password));
+    HttpOutcome o = runHttp(via(*squid, server.port(), "/x?y=1", c.post, c.user, c.password));
     EXPECT_EQ(o.callbacks, 1);
     EXPECT_EQ(o.status, c.status) << std::hex << o.status;
     if (c.status == 0) {
@@ -479,11 +499,97 @@ TEST_P(ProxyAuth, AnswersTheProxyChallenge)
 
 INSTANTIATE_TEST_SUITE_P(
     Squid, ProxyAuth,
-    ::testing::Values(ProxyAuthCase{"GetRight", "proxyuser", "proxypass", 0, 0},
-                      ProxyAuthCase{"GetWrong", "proxyuser", "nope", 0, MORAVEL_E_HTTP_AUTH},
-                      ProxyAuthCase{"GetNoUser", nullptr, nullptr, 0, MORAVEL_E_HTTP_AUTH},
-                      ProxyAuthCase{"ConnectRight", "proxyuser", "proxypass", 1, 0},
-                      ProxyAuthCase{"ConnectWrong", "proxyuser", "nope", 1, MORAVEL_E_HTTP_AUTH}),
+    ::testing::Values(
+        ProxyAuthCase{"GetRight", false, "proxyuser", "proxypass", 0, 0},
+        ProxyAuthCase{"GetWrong", false, "proxyuser", "nope", 0, MORAVEL_E_HTTP_AUTH},
+        ProxyAuthCase{"GetNoUser", false, nullptr, nullptr, 0, MORAVEL_E_HTTP_AUTH},
+        ProxyAuthCase{"ConnectRight", false, "proxyuser", "proxypass", 1, 0},
+        ProxyAuthCase{"ConnectWrong", false, "proxyuser", "nope", 1, MORAVEL_E_HTTP_AUTH},
+        ProxyAuthCase{"DigestGetRight", true, "proxyuser", "proxypass", 0, 0},
+        ProxyAuthCase{"DigestGetWrong", true, "proxyuser", "nope", 0, MORAVEL_E_HTTP_AUTH},
+        ProxyAuthCase{"DigestUnknownUser", true, "someone", "proxypass", 0, MORAVEL_E_HTTP_AUTH},
+        ProxyAuthCase{"DigestConnectRight", true, "proxyuser", "proxypass", 1, 0},
+        ProxyAuthCase{"DigestConnectWrong", true, "proxyuser", "nope", 1, MORAVEL_E_HTTP_AUTH}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A Digest nonce may go stale between the challenge and the answer; squid does so only after
+// minutes, so a scripted proxy plays the challenges.
+struct StaleCase
+{
+    const char* name;
+    std::vector<std::string> challenges; // one per request, in order; then 200
+    bool proxy;                          // 407 from a proxy, else 401 from the server
+    int32_t status;
+    size_t requests;
+    const char* lastNonce; // nonce of the last request's answer, when it succeeds
+};
+
+class DigestStale : public ::testing::TestWithParam<StaleCase>
+{
+};
+
+TEST_P(DigestStale, RetriesOnlyWhatIsWorthIt)
+{
+    const StaleCase& c = GetParam();
+    const std::string code = c.proxy ? "407 Proxy Authentication Required\r\nProxy-Authenticate"
+                                     : "401 Unauthorized\r\nWWW-Authenticate";
+    ScriptedHttp peer([&c, code](const std::string&, int index) {
+        if (static_cast<size_t>(index) < c.challenges.size()) {
+            return ScriptedHttp::Reply{"HTTP/1.0 " + code + ": Digest realm=\"r\", " +
+                                       c.challenges[index] + "\r\n\r\n"};
+        }
+        return ScriptedHttp::Reply{"HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello"};
+    });
+    MoravelHttpParams p{};
+    if (c.proxy) {
+        SMO_HttpRequest_SetConnURL(&p, "http://127.0.0.1:80/x", nullptr, nullptr, "127.0.0.1",
+                                   peer.port(), "u", "p", 0, nullptr);
+    } else {
+        p = httpParams("127.0.0.1", peer.port(), "/x", "u", "p");
+    }
+    HttpOutcome o = runHttp(p);
+    EXPECT_EQ(o.callbacks, 1);
+    EXPECT_EQ(o.status, c.status) << std::hex << o.status;
+    auto requests = peer.requests();
+    ASSERT_EQ(requests.size(), c.requests);
+    if (c.status == 0) {
+        EXPECT_EQ(o.body, "hello");
+        EXPECT_NE(requests.back().find(std::string("nonce=\"") + c.lastNonce + "\""),
+                  std::string::npos)
+            << requests.back();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripted, DigestStale,
+    ::testing::Values(
+        StaleCase{
+            "ProxyStaleNonce", {"nonce=\"n1\"", "nonce=\"n2\", stale=true"}, true, 0, 3, "n2"},
+        StaleCase{"ProxyStaleTwice",
+                  {"nonce=\"n1\"", "nonce=\"n2\", stale=true", "nonce=\"n3\", stale=TRUE"},
+                  true,
+                  0,
+                  4,
+                  "n3"},
+        StaleCase{"ProxyAlwaysStale",
+                  {"nonce=\"n1\"", "nonce=\"n2\", stale=true", "nonce=\"n3\", stale=true",
+                   "nonce=\"n4\", stale=true", "nonce=\"n5\", stale=true"},
+                  true,
+                  MORAVEL_E_HTTP_AUTH,
+                  4,
+                  ""},
+        StaleCase{"ProxyRefusedWithoutStale",
+                  {"nonce=\"n1\"", "nonce=\"n2\", stale=false"},
+                  true,
+                  MORAVEL_E_HTTP_AUTH,
+                  2,
+                  ""},
+        StaleCase{"ServerStaleIsNotRetried",
+                  {"nonce=\"n1\"", "nonce=\"n2\", stale=true"},
+                  false,
+                  MORAVEL_E_HTTP_AUTH,
+                  2,
+                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProxyFailures, UnreachableProxyHasItsOwnCode)
