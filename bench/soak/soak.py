@@ -4,7 +4,7 @@
     bench/soak/soak.py [--seconds 600] [--bin build/ardmere]
                        [--devicesim build/tools/devicesim/ardmere-devicesim]
                        [--fault-every 3] [--run-bound 120] [--seed N]
-                       [--faults KIND,...] [--only reboot|export|batch]
+                       [--faults KIND,...] [--only reboot|export|batch] [--first-ip A.B.C.D]
 
 The demo fleet (50 cameras and 5 recorders, here on 127.0.208.10 and up) is found and logged in
 to, every device is selected, and then, until --seconds have passed, the program restarts the
@@ -353,6 +353,9 @@ class Soak:
         while time.monotonic() - began < seconds:
             name, operation = operations[turn % len(operations)]
             turn += 1
+            if len(operations) == 1 and turn > 1:
+                # A page that finished keeps its result until it is left: leave it first.
+                self.go("MainPage")
             self.timed(name, operation)
             ok, took, failed = self.runs[name][-1]
             print("  %6.0f s  %-11s %s in %.1f s, %s device(s) failed, resident %.1f MB" % (
@@ -379,6 +382,8 @@ def main():
     parser.add_argument("--fault-every", type=float, default=3.0)
     parser.add_argument("--run-bound", type=float, default=120.0)
     parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--first-ip", default=FIRST_IP,
+                        help="address of the first simulated device (the fleet takes 55)")
     parser.add_argument("--faults", default=",".join(f["kind"] for f in FAULTS),
                         help="the fault kinds to choose from, separated by commas")
     parser.add_argument("--only", choices=("reboot", "export", "batch"), default=None,
@@ -390,7 +395,7 @@ def main():
     print("seed %d, %d s, a fault every %.1f s on average, load %.2f %.2f %.2f" % (
         (seed, args.seconds, args.fault_every) + os.getloadavg()), flush=True)
 
-    sim = DeviceSimulator(FIRST_IP, COUNT, binary=args.devicesim, password=PASSWORD,
+    sim = DeviceSimulator(args.first_ip, COUNT, binary=args.devicesim, password=PASSWORD,
                           recorders=RECORDERS)
     display = VirtualDisplay(1280, 1024)
     app = None
