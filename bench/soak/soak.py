@@ -7,9 +7,11 @@
                        [--faults KIND,...] [--only reboot|export|batch] [--first-ip A.B.C.D]
 
 The demo fleet (50 cameras and 5 recorders, here on 127.0.208.10 and up) is found and logged in
-to, every device is selected, and then, until --seconds have passed, the program restarts the
-selection (maintenance), exports the device list (export area) and applies a template to every
-camera (batch setup), in turn, each run waited for until its page reports it finished. Meanwhile
+to, the cameras are selected (select-all leaves recorders out; the selection is made again
+whenever a search after restarts has ended it), and then, until --seconds have passed, the
+program restarts the selection (maintenance), exports the device list (export area) and applies
+a template read once from the first camera to every selected camera (batch setup), in turn, each
+run waited for until its page reports it finished. Meanwhile
 a thread gives random devices a random fault through the simulator's control interface every few
 seconds, and takes faults away again.
 
