@@ -31,8 +31,6 @@ const QString kUninstallKey = QStringLiteral("zapkUninstall");
 const QString kTrendUploadKey = QStringLiteral("zapkTrendMicroUpload");
 const QString kZapkCtrlPath = QStringLiteral("/cgi-bin/admin/zapkctrl.cgi");
 const QString kTrendExportModule = QStringLiteral("Trend Micro");
-// "attachment; filename=" in front of the name a device gives its download.
-const int kDispositionPrefix = 21;
 
 enum
 {
@@ -636,17 +634,17 @@ QString CZAPKDevicesCtrl::DeviceFolder(const QModelIndex& index, const QString& 
     const QString name = module == kTrendExportModule
                              ? mac + QLatin1Char('_') + model
                              : module + QLatin1Char('_') + model + QLatin1Char('_') + mac;
-    return QDir(m_exportRun).filePath(safeFolderName(name));
+    return exportPath(m_exportRun, safeFolderName(name));
 }
 
 bool CZAPKDevicesCtrl::SaveResponse(const QString& folder, const QVariantMap& response) const
 {
     // The device names the file; only a plain name inside the device's folder is used.
-    const QString name = safeFileName(
-        response.value(QStringLiteral("content_disposition")).toString().mid(kDispositionPrefix));
+    const QString name =
+        dispositionFileName(response.value(QStringLiteral("content_disposition")).toString());
     if (name.isEmpty() || m_exportRun.isEmpty() || !QDir().mkpath(folder))
         return false;
-    QFile file(QDir(folder).filePath(name));
+    QFile file(exportPath(folder, name));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray body = response.value(QStringLiteral("message")).toByteArray();

@@ -16,7 +16,10 @@ ZapkLicensePageCtrlLogic::ZapkLicensePageCtrlLogic(
 
 QString ZapkLicensePageCtrlLogic::formatMac(const QString& digits)
 {
-    static const QRegularExpression kTwelveHex(QStringLiteral("^[0-9A-Fa-f]{12}$"));
+    // Anchored at the very end: "$" would also accept a line break after the digits, which then
+    // became a seventh group of the MAC.
+    static const QRegularExpression kTwelveHex(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{12}")));
     if (!kTwelveHex.match(digits).hasMatch())
         return QString();
     QStringList groups;

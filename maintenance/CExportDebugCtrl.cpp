@@ -16,9 +16,6 @@ const QString CExportDebugCtrl::kRunFolderPrefix = QStringLiteral("Debug_report"
 
 namespace {
 
-// "attachment; filename=" comes before the name the device gives its file.
-constexpr int kDispositionPrefix = 21;
-
 QVariantMap command(const QString& path, const QString& parameter)
 {
     return {{QStringLiteral("getPath"), path},
@@ -171,19 +168,19 @@ QString CExportDebugCtrl::DeviceFolder(const QModelIndex& index) const
         mac = QStringLiteral("unknownMAC");
     if (model.isEmpty())
         model = QStringLiteral("unknownModel");
-    return QDir(m_runFolder).filePath(safeFolderName(mac + QLatin1Char('_') + model));
+    return exportPath(m_runFolder, safeFolderName(mac + QLatin1Char('_') + model));
 }
 
 bool CExportDebugCtrl::SaveFile(const QModelIndex& index, const QVariantMap& response)
 {
-    const QString name = safeFileName(
-        response.value(QStringLiteral("content_disposition")).toString().mid(kDispositionPrefix));
+    const QString name =
+        dispositionFileName(response.value(QStringLiteral("content_disposition")).toString());
     if (name.isEmpty())
         return false;
     const QString folder = DeviceFolder(index);
     if (!QDir().mkpath(folder))
         return false;
-    QFile file(QDir(folder).filePath(name));
+    QFile file(exportPath(folder, name));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray body = response.value(QStringLiteral("message")).toByteArray();

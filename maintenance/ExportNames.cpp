@@ -37,10 +37,24 @@ QString safeFileName(const QString& name)
     return isSpecial(out) ? QString() : out;
 }
 
+QString dispositionFileName(const QString& disposition)
+{
+    // "attachment; filename=" comes before the name the device gives its file.
+    constexpr int kDispositionPrefix = 21;
+    return safeFileName(disposition.mid(kDispositionPrefix));
+}
+
 QString safeFolderName(const QString& name)
 {
     QString out;
     for (QChar c : name)
         out.append(isSeparator(c) || isControl(c) ? QLatin1Char('_') : c);
     return isSpecial(out) ? QStringLiteral("_") : out;
+}
+
+QString exportPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return QStringLiteral("./") + name;
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }

@@ -10,6 +10,14 @@
 // when nothing usable is left ("", ".", "..", a name ending in a separator).
 QString safeFileName(const QString& name);
 
+// The plain file name a whole Content-Disposition value names: what follows its first 21
+// characters ("attachment; filename=" in every device's answer), made safe as by safeFileName.
+QString dispositionFileName(const QString& disposition);
+
 // A folder name built from device data: separators and control characters become "_", and a
 // name that would be "" , "." or ".." becomes "_".
 QString safeFolderName(const QString& name);
+
+// The path of name inside folder. QDir::filePath would take a name beginning with ":" for a Qt
+// resource path and return it alone, outside the folder; here every name stays inside.
+QString exportPath(const QString& folder, const QString& name);

@@ -1,43 +1,19 @@
 #include "CImportDeviceCtrl.h"
 
-#include "CCsvParser.h"
 #include "CGetParamCtrl.h"
 #include "DeviceIdentity.h"
+#include "ImportFile.h"
 #include "ModelNames.h"
 #include "ParamReply.h"
 #include "Settings.h"
 
 #include <QAbstractItemModel>
-#include <QSet>
-#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtDebug>
 
 namespace {
 
 const QString kStatus = QStringLiteral("statusRole");
-
-bool isHost(const QString& text)
-{
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(text, QUrl::StrictMode);
-    return url.isValid() && !url.host().isEmpty();
-}
-
-// A port text: empty is allowed (0); otherwise digits only, up to 65535.
-bool readPort(const QString& text, int* port)
-{
-    *port = 0;
-    if (text.isEmpty())
-        return true;
-    bool ok = false;
-    const uint value = text.toUInt(&ok);
-    if (!ok || value > 65535)
-        return false;
-    *port = int(value);
-    return true;
-}
 
 // A request context of the identity query; "context" names the device in the replies.
 QVariantMap makeJob(const QString& ip, const QString& username, const QString& password,
@@ -115,38 +91,10 @@ QHash<QString, int> CImportDeviceCtrl::listedRows() const
 QVariantList CImportDeviceCtrl::jobsFromFile(const QString& path, const QString& username,
                                              const QString& password, bool* ok)
 {
-    QVariantList jobs;
-    CCsvParser parser(path, "UTF-8");
-    *ok = parser.IsOpen();
-    if (!*ok)
-        return jobs;
-    QSet<QString> seen;
     int ignored = 0;
-    while (parser.HasNext()) {
-        parser.ReadLine();
-        const QStringList fields = parser.Fields();
-        if (fields.size() < 4)
-            continue;
-        const QString host = fields.at(2).trimmed();
-        if (!isHost(host))
-            continue;
-        int http = 0;
-        int https = 0;
-        const bool httpOk = readPort(fields.at(3).trimmed(), &http);
-        const bool httpsOk =
-            readPort(fields.size() > 4 ? fields.at(4).trimmed() : QString(), &https);
-        if (!httpOk && !httpsOk)
-            continue;
-        const QString key = rowKey(host, http);
-        if (seen.contains(key))
-            continue;
-        if (jobs.size() >= kMaxJobsPerFile) {
-            ++ignored;
-            continue;
-        }
-        seen.insert(key);
-        jobs.append(makeJob(host, username, password, http, https));
-    }
+    QVariantList jobs;
+    for (const ImportLine& line : readImportFile(path, kMaxJobsPerFile, ok, &ignored))
+        jobs.append(makeJob(line.host, username, password, line.httpPort, line.httpsPort));
     if (ignored > 0)
         qDebug() << "CImportDeviceCtrl::importFile ignored" << ignored << "devices beyond"
                  << kMaxJobsPerFile;
@@ -209,7 +157,7 @@ bool CImportDeviceCtrl::addOne(const QString& ip, const QString& username, const
     if (!m_model)
         return false;
     int port = 0;
-    if (!readPort(portText, &port))
+    if (!readImportPort(portText, &port))
         return false;
     const QModelIndex existing = findRow(ip, port);
     if (existing.isValid()) {

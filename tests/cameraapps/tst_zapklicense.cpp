@@ -102,6 +102,10 @@ void TestZapkLicense::readsTheMacOfAFile_data()
         << "0A-1B-2C-3D-4E-5F";
     QTest::newRow("eleven digits") << "0A1B2C3D4E5.lic" << QByteArray("x") << "";
     QTest::newRow("thirteen digits") << "0A1B2C3D4E5F0.lic" << QByteArray("x") << "";
+    QTest::newRow("line break after the element's digits: no MAC, the name decides")
+        << "licence3.lic" << QByteArray("<L><MAC>0002D1000001\n</MAC></L>") << "";
+    QTest::newRow("line break after the name's digits")
+        << "0A1B2C3D4E5F\n.lic" << QByteArray("x") << "";
     QTest::newRow("element name is case-sensitive")
         << "licence2.lic" << QByteArray("<L><mac>0002D1000001</mac></L>") << "";
     QTest::newRow("missing file") << "" << QByteArray() << "";

@@ -425,6 +425,8 @@ void TestZapkModules::exportWritesTheDevicesFiles_data()
                                    << "ardmere-zapk-abs.txt";
     QTest::newRow("backslashes") << "..\\..\\win.txt"
                                  << "win.txt";
+    QTest::newRow("like a resource path") << ":zapk.txt"
+                                          << ":zapk.txt";
     QTest::newRow("only dots") << ".."
                                << "-";
 }

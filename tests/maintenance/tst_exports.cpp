@@ -608,6 +608,14 @@ void TestExports::hostileNamesStayInside_data()
                                      << "M"
                                      << "X"
                                      << "";
+    QTest::newRow("name like a resource path") << ":report.txt"
+                                               << "M"
+                                               << "X"
+                                               << "M_X/:report.txt";
+    QTest::newRow("folder like a resource path") << "ok.txt"
+                                                 << ":M"
+                                                 << "X"
+                                                 << ":M_X/ok.txt";
     QTest::newRow("folder from hostile MAC and model") << "ok.txt"
                                                        << "../.."
                                                        << "../../../tmp"
