@@ -466,7 +466,7 @@ void CHttpClient2::ReplyHandler(QNetworkReply* reply)
             body = reply->readAll();
         switch (reply->error()) {
         case QNetworkReply::NoError:
-            result = eSuccess;
+            result = IsParameterReply(reply->url(), body) ? eSuccess : eFail;
             break;
         case QNetworkReply::TimeoutError:
         case QNetworkReply::OperationCanceledError:
@@ -490,19 +490,48 @@ void CHttpClient2::ReplyHandler(QNetworkReply* reply)
     CHttpResponseLog::Append(QLatin1String(kLogKey), url, body);
 }
 
+bool CHttpClient2::IsParameterReply(const QUrl& url, const QByteArray& body)
+{
+    // The parameter scripts answer name='value' lines (nothing at all when no name is known). A
+    // device that answers them with anything else has not read or stored a thing, however the
+    // HTTP status reads, and must not be counted as having done what it was asked.
+    const QString path = url.path();
+    if (!path.endsWith(QLatin1String("/getparam.cgi")) &&
+        !path.endsWith(QLatin1String("/setparam.cgi")))
+        return true;
+    if (body.trimmed().isEmpty())
+        return true;
+    for (const QByteArray& line : body.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq <= 0)
+            continue;
+        bool name = true;
+        for (int i = 0; i < eq && name; ++i) {
+            const char c = line.at(i);
+            name = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '_';
+        }
+        if (name)
+            return true;
+    }
+    return false;
+}
+
 void CHttpClient2::HandleRedirect(QNetworkReply* reply, Pending entry)
 {
+    const QUrl target = reply->url().resolved(
+        reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+    // A device behind one redirect (to its HTTPS port, say) that waits for its first password
+    // sends the follow-up to the password page: it wants a password, it does not loop.
+    if (target.toString().contains(QLatin1String("factorymode/configure_password"))) {
+        emit cmdReply(entry.context, eNeedToSetPassword, QVariant());
+        return;
+    }
     if (entry.hasRedirect) {
         emit cmdReply(entry.context, eMoved, QVariant());
         return;
     }
     entry.hasRedirect = true;
-    const QUrl target = reply->url().resolved(
-        reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
-    if (target.toString().contains(QLatin1String("factorymode/configure_password"))) {
-        emit cmdReply(entry.context, eNeedToSetPassword, QVariant());
-        return;
-    }
 
     QNetworkRequest request = reply->request();
     request.setUrl(target);
