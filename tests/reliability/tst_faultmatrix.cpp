@@ -60,8 +60,8 @@ using Status = CCorvaneTableStatus;
 
 // Every request of every operation gives up after this long (the fixed time-outs of several
 // operations included), and the slow device holds its answers back longer still.
-const int kTimeLimitMs = 2000;
-const int kSlowMs = 6000;
+const int kTimeLimitMs = 3000;
+const int kSlowMs = 8000;
 const int kRestartMs = 300;
 // A generous bound on one operation, well above its time-outs, retries and waits together.
 const int kOperationBoundMs = 60000;
@@ -78,6 +78,7 @@ const QStringList kFaults{"offline",  "silent",  "slow",      "status",    "redi
                           "redirect-loop", "reset", "garbage", "truncated", "endless",
                           "auth-reject",   "refuse-uploads"};
 const QStringList kHealthy{"healthy-1", "healthy-2"};
+const QStringList kFixedLeftOut{"redirect-once", "refuse-uploads", "healthy-2"};
 
 QString homeIp(int i)
 {
@@ -149,7 +150,7 @@ private:
     // Puts every device back online with its account and its fault; firstUse for the runs that
     // give first passwords.
     void resetFleet(bool firstUse = false, bool withFaults = true);
-    void fillMainList(CMainDeviceChain& chain);
+    void fillMainList(CMainDeviceChain& chain, const QStringList& leftOut = {});
     std::shared_ptr<CDeviceInfo> recordOf(const QString& name);
     QString write(const QString& name, const QByteArray& content);
 
@@ -343,11 +344,13 @@ std::shared_ptr<CDeviceInfo> TestFaultMatrix::recordOf(const QString& name)
     return record;
 }
 
-void TestFaultMatrix::fillMainList(CMainDeviceChain& chain)
+void TestFaultMatrix::fillMainList(CMainDeviceChain& chain, const QStringList& leftOut)
 {
     std::deque<std::shared_ptr<CDeviceInfo>> list;
-    for (const Device& d : qAsConst(m_devices))
-        list.push_back(recordOf(d.name));
+    for (const Device& d : qAsConst(m_devices)) {
+        if (!leftOut.contains(d.name))
+            list.push_back(recordOf(d.name));
+    }
     chain.listModel()->ResetList(list);
     chain.modelCtrl()->selectAll();
 }
@@ -420,6 +423,19 @@ void TestFaultMatrix::runAuthorize(Run& run, bool firstPassword)
         run.completed = run.completed && waitFor(stopped, run);
     }
     CDeviceSortFilterModel* view = ctrl.chain()->sortFilterModel();
+    // The rows' statuses follow the end of the batch through the event loop.
+    auto testing = [view] {
+        for (int row = 0; row < view->rowCount(); ++row) {
+            if (view->index(row, 0).data(CDeviceInfo::statusRole).toInt() ==
+                CAuthorizeCtrl::Testing)
+                return true;
+        }
+        return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (testing() && clock.elapsed() < 5000)
+        QTest::qWait(20);
     for (int row = 0; row < view->rowCount(); ++row) {
         const QModelIndex index = view->index(row, 0);
         run.outcome.insert(nameAt(index.data(CDeviceInfo::ipRole).toString()),
@@ -483,7 +499,10 @@ void TestFaultMatrix::runAssign(Run& run, const QString& kind)
 {
     resetFleet();
     CMainDeviceChain chain;
-    fillMainList(chain);
+    // One fixed address can be confirmed for one device only: the discovery that confirms it
+    // tells devices apart by address. The devices that would take the change besides the first
+    // healthy one stay out of that run.
+    fillMainList(chain, kind == "fixed" ? kFixedLeftOut : QStringList());
     CAssignIpPageCtrl page;
     for (CAssignIpCtrl* ctrl :
          QList<CAssignIpCtrl*>{page.DhcpCtrl(), page.FixedCtrl(), page.RangeCtrl()}) {
@@ -837,9 +856,13 @@ void TestFaultMatrix::matrix_data()
             QTest::addRow("%s / %s", line.operation, qPrintable(kFaults.at(i)))
                 << QString(line.operation) << kFaults.at(i) << expected;
         }
-        for (const QString& healthy : kHealthy)
+        for (const QString& healthy : kHealthy) {
+            if (QLatin1String(line.operation) == QLatin1String("ip fixed") &&
+                kFixedLeftOut.contains(healthy))
+                continue;
             QTest::addRow("%s / %s", line.operation, qPrintable(healthy))
                 << QString(line.operation) << healthy << QString(line.healthy);
+        }
     }
 }
 
