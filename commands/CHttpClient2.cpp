@@ -465,9 +465,16 @@ void CHttpClient2::ReplyHandler(QNetworkReply* reply)
         if (reply->isOpen())
             body = reply->readAll();
         switch (reply->error()) {
-        case QNetworkReply::NoError:
-            result = IsParameterReply(reply->url(), body) ? eSuccess : eFail;
+        case QNetworkReply::NoError: {
+            // A connection closed before the declared length leaves an answer cut short, which
+            // the access manager does not always report as an error.
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > body.size())
+                result = eNetworkError;
+            else
+                result = IsParameterReply(reply->url(), body) ? eSuccess : eFail;
             break;
+        }
         case QNetworkReply::TimeoutError:
         case QNetworkReply::OperationCanceledError:
             result = eTimeout;
