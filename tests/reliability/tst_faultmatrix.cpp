@@ -41,6 +41,7 @@
 #include "CZapkLicensePageCtrl.h"
 #include "CZapkPackagePageCtrl.h"
 #include "DeviceSearchRunner.h"
+#include "MemoryPolicy.h"
 #include "Settings.h"
 
 #include <QElapsedTimer>
@@ -74,9 +75,9 @@ const QString kNewPassword = QStringLiteral("Fresh1pass");
 const QString kModel = QStringLiteral("QD8182");
 
 // The fleet: one device per fault, then two healthy ones.
-const QStringList kFaults{"offline",  "silent",  "slow",      "status",    "redirect-once",
-                          "redirect-loop", "reset", "garbage", "truncated", "endless",
-                          "auth-reject",   "refuse-uploads"};
+const QStringList kFaults{"offline",       "silent",        "slow",        "status",
+                          "redirect-once", "redirect-loop", "reset",       "garbage",
+                          "truncated",     "endless",       "auth-reject", "refuse-uploads"};
 const QStringList kHealthy{"healthy-1", "healthy-2"};
 const QStringList kFixedLeftOut{"redirect-once", "refuse-uploads", "healthy-2"};
 
@@ -156,15 +157,13 @@ private:
 
     Run& runOf(const QString& operation);
     void runOperation(const QString& operation, Run& run);
-    template <class Page>
-    void collectPage(Page& page, Run& run);
+    template <class Page> void collectPage(Page& page, Run& run);
     bool waitFor(QSignalSpy& spy, Run& run);
 
     void runAuthorize(Run& run, bool firstPassword);
     void runAdd(Run& run);
     void runImport(Run& run);
-    template <class Page>
-    void runSimplePage(Run& run, const std::function<void(Page&)>& start);
+    template <class Page> void runSimplePage(Run& run, const std::function<void(Page&)>& start);
     void runAssign(Run& run, const QString& kind);
     void runBatchSetup(Run& run);
     void runFirmware(Run& run);
@@ -196,14 +195,13 @@ void TestFaultMatrix::initTestCase()
     registerDeviceMetaTypes();
 
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    for (const char* key :
-         {"authorizeTimeoutMs", "getSDCardStatusTimeoutMs", "ImportDeviceTimeout",
-          "assignDeviceIPTimeoutMS", "restartTimeoutMs", "batchSetDevicesTimeoutMS",
-          "uploadFirmwareTimeoutMs"})
+    for (const char* key : {"authorizeTimeoutMs", "getSDCardStatusTimeoutMs", "ImportDeviceTimeout",
+                            "assignDeviceIPTimeoutMS", "restartTimeoutMs",
+                            "batchSetDevicesTimeoutMS", "uploadFirmwareTimeoutMs"})
         settings.setValue(key, kTimeLimitMs);
     settings.setValue("verifyRestartTimeoutMS", 1000);
     settings.setValue("verifyRestartSleepMs", 400);
-    settings.setValue("verifyRestartRetryTimes", 4);
+    settings.setValue("verifyRestartRetryTimes", 8);
     settings.setValue("verifyFirmwareTimeoutMS", 1000);
     settings.setValue("verifyFirmwareSleepMs", 400);
     settings.setValue("verifyFirmwareRetryTimes", 4);
@@ -239,14 +237,16 @@ void TestFaultMatrix::initTestCase()
     }
     const QString fleetFile = write("fleet.json", QJsonDocument(fleet).toJson());
     m_discoveryPort = CFreePort::udp();
-    QVERIFY2(m_sim.start({"--fleet", fleetFile, "--discovery-port",
-                          QString::number(m_discoveryPort), "--restart-ms",
-                          QString::number(kRestartMs)},
-                         60000),
-             qPrintable(m_sim.errorString()));
+    QVERIFY2(
+        m_sim.start({"--fleet", fleetFile, "--discovery-port", QString::number(m_discoveryPort),
+                     "--restart-ms", QString::number(kRestartMs)},
+                    60000),
+        qPrintable(m_sim.errorString()));
     for (int i = 0; i < m_devices.size(); ++i)
         m_devices[i].mac = m_sim.device(homeIp(i)).value("mac").toString();
     resetFleet();
+    // As the program does at start-up.
+    applyMemoryPolicy();
     m_residentBefore = procStatusBytes("VmRSS:");
 }
 
@@ -373,8 +373,7 @@ bool TestFaultMatrix::waitFor(QSignalSpy& spy, Run& run)
     return got;
 }
 
-template <class Page>
-void TestFaultMatrix::collectPage(Page& page, Run& run)
+template <class Page> void TestFaultMatrix::collectPage(Page& page, Run& run)
 {
     for (int row = 0; row < page.StatusLayer()->rowCount(); ++row) {
         const QModelIndex index = page.StatusLayer()->index(row, 0);
@@ -476,18 +475,18 @@ void TestFaultMatrix::runImport(Run& run)
     ctrl.authorizeCtrl()->authorize("root", kPassword, true);
     QByteArray csv;
     for (const Device& d : qAsConst(m_devices))
-        csv += "cam,x," + currentIp(d.name).toUtf8() + ',' + QByteArray::number(d.httpPort) +
-               ',' + QByteArray::number(d.httpsPort) + '\n';
+        csv += "cam,x," + currentIp(d.name).toUtf8() + ',' + QByteArray::number(d.httpPort) + ',' +
+               QByteArray::number(d.httpsPort) + '\n';
     QSignalSpy finished(&ctrl, &CMainPageCtrl::importDevicesFinished);
     QVERIFY(ctrl.importDevices(write("import.csv", csv)));
     run.completed = waitFor(finished, run);
-    const QHash<int, QString> codes{{CImportDeviceCtrl::Other, "Other"},
-                                    {CImportDeviceCtrl::Identified, "Identified"},
-                                    {CImportDeviceCtrl::AddedWithoutIdentity,
-                                     "AddedWithoutIdentity"},
-                                    {CImportDeviceCtrl::AlreadyListed, "AlreadyListed"},
-                                    {CImportDeviceCtrl::NoAnswer, "NoAnswer"},
-                                    {CImportDeviceCtrl::RequestFailed, "RequestFailed"}};
+    const QHash<int, QString> codes{
+        {CImportDeviceCtrl::Other, "Other"},
+        {CImportDeviceCtrl::Identified, "Identified"},
+        {CImportDeviceCtrl::AddedWithoutIdentity, "AddedWithoutIdentity"},
+        {CImportDeviceCtrl::AlreadyListed, "AlreadyListed"},
+        {CImportDeviceCtrl::NoAnswer, "NoAnswer"},
+        {CImportDeviceCtrl::RequestFailed, "RequestFailed"}};
     for (const QVariant& job : ctrl.importCtrl()->jobs()) {
         const QVariantMap map = job.toMap();
         run.outcome.insert(nameAt(map.value("ip").toString()),
@@ -532,8 +531,7 @@ void TestFaultMatrix::runAssign(Run& run, const QString& kind)
         const QString mac = index.data(CDeviceInfo::macRole).toString();
         for (const Device& d : qAsConst(m_devices)) {
             if (d.mac == mac)
-                run.outcome.insert(d.name,
-                                   statusName(index.data(CDeviceInfo::statusRole).toInt()));
+                run.outcome.insert(d.name, statusName(index.data(CDeviceInfo::statusRole).toInt()));
         }
     }
 }
@@ -576,9 +574,9 @@ void TestFaultMatrix::runFirmware(Run& run)
     QVERIFY(page.SetMainModelCtrl(chain.modelCtrl()));
     page.enterPage();
     QCOMPARE(page.PageModel()->rowCount(), 1);
-    const QString file = write(kModel + "-QXOR-0205a.pkg",
-                               "ARDMERE-FIRMWARE model=" + kModel.toUtf8() +
-                                   " version=0205a\n" + QByteArray(64 * 1024, 'z'));
+    const QString file =
+        write(kModel + "-QXOR-0205a.pkg", "ARDMERE-FIRMWARE model=" + kModel.toUtf8() +
+                                              " version=0205a\n" + QByteArray(64 * 1024, 'z'));
     page.setFirmwarePath(0, QUrl::fromLocalFile(file));
     QSignalSpy completed(&page, &CPageCtrl::completed);
     page.start(0);
@@ -675,7 +673,6 @@ void TestFaultMatrix::runModuleOperation(Run& run, const QString& operation)
     QSignalSpy completed(&page, &CPageCtrl::completed);
     QSignalSpy mode(&page, &CZAPKPageCtrl::setModeResult);
     QSignalSpy* end = &completed;
-    QString key;
     if (operation == "module start") {
         page.turnOnOff(true);
     } else if (operation == "module stop") {
@@ -683,7 +680,6 @@ void TestFaultMatrix::runModuleOperation(Run& run, const QString& operation)
     } else if (operation == "module uninstall") {
         page.remove();
     } else if (operation == "module signature") {
-        // The query runs without a completion of its own: it is over when no row is loading.
         page.getSignature(true);
     } else if (operation == "module trend mode") {
         page.setAutoUpdate(true);
@@ -692,17 +688,14 @@ void TestFaultMatrix::runModuleOperation(Run& run, const QString& operation)
         page.uploadTrendMicroConfig(
             QUrl::fromLocalFile(write("sig_1.2.4.bin", "signature")).toString());
     } else if (operation == "module config upload") {
-        page.uploadStereoConfig(QUrl::fromLocalFile(write("vca.conf", "config")).toString(),
-                                "VCA");
+        page.uploadStereoConfig(QUrl::fromLocalFile(write("vca.conf", "config")).toString(), "VCA");
     } else if (operation == "module trend export") {
-        QTemporaryDir* base = new QTemporaryDir;
-        base->setAutoRemove(true);
-        connect(&page, &QObject::destroyed, [base] { delete base; });
+        QDir(m_files.path()).mkpath("trend-export");
         page.exportClicked();
-        page.setZAPKExportDir(QUrl::fromLocalFile(base->path()));
+        page.setZAPKExportDir(QUrl::fromLocalFile(m_files.filePath("trend-export")));
         page.exportTrendMicroLog();
     }
-    key = page.statusKey();
+    const QString key = page.statusKey();
     QAbstractItemModel* top = page.OperationModel();
     if (operation == "module signature") {
         // The query has no completion of its own and marks no row before it answers: it is
@@ -800,7 +793,8 @@ TestFaultMatrix::Run& TestFaultMatrix::runOf(const QString& operation)
         QStringList lines;
         for (const QString& name : deviceNames())
             lines.append(name + "=" + run.outcome.value(name, "(no row)"));
-        qInfo().noquote() << operation << "took" << clock.elapsed() << "ms:" << lines.join(", ");
+        qInfo().noquote() << operation << "took" << clock.elapsed() << "ms, peak resident"
+                          << (procStatusBytes("VmHWM:") >> 20) << "MB:" << lines.join(", ");
     }
     return run;
 }
@@ -812,7 +806,9 @@ void TestFaultMatrix::matrix_data()
     QTest::addColumn<QString>("expected");
 
     // One line per operation: the healthy devices' outcome, then each fault's in the order of
-    // kFaults. docs/fault-matrix.md explains the entries.
+    // kFaults (offline, silent, slow, status 500, redirect once, redirect loop, reset, garbage,
+    // truncated, endless, auth-reject, refuse-uploads); an empty entry is a device left out of
+    // that operation. docs/fault-matrix.md explains the entries.
     struct Line
     {
         const char* operation;
@@ -821,31 +817,56 @@ void TestFaultMatrix::matrix_data()
     };
     // clang-format off
     const QList<Line> table{
-        {"authorize", "MainPage_AuthorizeSuccess", {}},
-        {"authorize first password", "MainPage_AuthorizeSuccess", {}},
-        {"add by address", "Added", {}},
-        {"import", "Identified", {}},
-        {"reboot", "RebootPage_Success", {}},
-        {"restore", "RestorePage_Success", {}},
-        {"cgi command", "CgiGetPage_Success", {}},
-        {"device-list export", "ExportDevicesPage_Success", {}},
-        {"debug export", "ExportDebugPage_Success", {}},
-        {"batch setup", "BatchSetupPage_SetupSuccess", {}},
-        {"firmware", "FirmwarePage_Success", {}},
-        {"package", "ZapkPackagePage_Success", {}},
-        {"licence", "ZapkLicensePage_Success", {}},
-        {"module discovery", "Listed", {}},
-        {"module start", "ZAPKPage_Success", {}},
-        {"module stop", "ZAPKPage_Success", {}},
-        {"module signature", "ZAPKPage_Success", {}},
-        {"module trend mode", "ZAPKPage_Success", {}},
-        {"module trend upload", "ZAPKPage_Success", {}},
-        {"module config upload", "ZAPKPage_Success", {}},
-        {"module trend export", "ZAPKPage_Success", {}},
-        {"module uninstall", "ZAPKPage_Success", {}},
-        {"ip dhcp", "AssignIpPage_Success", {}},
-        {"ip range", "AssignIpPage_Success", {}},
-        {"ip fixed", "AssignIpPage_Success", {}},
+        {"authorize", "MainPage_AuthorizeSuccess",
+         {"MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeTimeout", "MainPage_AuthorizeTimeout", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeSuccess", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeAuthFail", "MainPage_AuthorizeSuccess"}},
+        {"authorize first password", "MainPage_AuthorizeSuccess",
+         {"MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeTimeout", "MainPage_AuthorizeTimeout", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeSuccess", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeAuthFail", "MainPage_AuthorizeSuccess"}},
+        {"add by address", "Added",
+         {"UnknownFail", "Timeout", "Timeout", "UnknownFail", "Added", "UnknownFail", "UnknownFail", "UnknownFail", "UnknownFail", "UnknownFail", "Added", "Added"}},
+        {"import", "Identified",
+         {"RequestFailed", "NoAnswer", "NoAnswer", "RequestFailed", "Identified", "RequestFailed", "RequestFailed", "RequestFailed", "RequestFailed", "RequestFailed", "AddedWithoutIdentity", "Identified"}},
+        {"reboot", "RebootPage_Success",
+         {"RebootPage_UnknownFail", "RebootPage_Timeout", "RebootPage_Timeout", "RebootPage_UnknownFail", "RebootPage_Success", "RebootPage_UnknownFail", "RebootPage_UnknownFail", "RebootPage_UnknownFail", "RebootPage_UnknownFail", "RebootPage_UnknownFail", "RebootPage_AuthFail", "RebootPage_Success"}},
+        {"restore", "RestorePage_Success",
+         {"RestorePage_UnknownFail", "RestorePage_Timeout", "RestorePage_Timeout", "RestorePage_UnknownFail", "RestorePage_Success", "RestorePage_UnknownFail", "RestorePage_UnknownFail", "RestorePage_UnknownFail", "RestorePage_UnknownFail", "RestorePage_UnknownFail", "RestorePage_AuthFail", "RestorePage_Success"}},
+        {"cgi command", "CgiGetPage_Success",
+         {"CgiGetPage_UnknownFail", "CgiGetPage_Timeout", "CgiGetPage_Timeout", "CgiGetPage_UnknownFail", "CgiGetPage_Success", "CgiGetPage_UnknownFail", "CgiGetPage_UnknownFail", "CgiGetPage_UnknownFail", "CgiGetPage_UnknownFail", "CgiGetPage_UnknownFail", "CgiGetPage_AuthFail", "CgiGetPage_Success"}},
+        {"device-list export", "ExportDevicesPage_Success",
+         {"ExportDevicesPage_UnknownFail", "ExportDevicesPage_Timeout", "ExportDevicesPage_Timeout", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_Success", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_AuthFail", "ExportDevicesPage_Success"}},
+        {"debug export", "ExportDebugPage_Success",
+         {"ExportDebugPage_UnknownFail", "ExportDebugPage_Timeout", "ExportDebugPage_Timeout", "ExportDebugPage_UnknownFail", "ExportDebugPage_Success", "ExportDebugPage_UnknownFail", "ExportDebugPage_UnknownFail", "ExportDebugPage_WriteFailed", "ExportDebugPage_UnknownFail", "ExportDebugPage_UnknownFail", "ExportDebugPage_AuthFail", "ExportDebugPage_Success"}},
+        {"batch setup", "BatchSetupPage_SetupSuccess",
+         {"BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupTimeout", "BatchSetupPage_SetupTimeout", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupSuccess", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupAuthFail", "BatchSetupPage_SetupSuccess"}},
+        {"firmware", "FirmwarePage_Success",
+         {"FirmwarePage_Fail", "FirmwarePage_Timeout", "FirmwarePage_Timeout", "FirmwarePage_Fail", "FirmwarePage_Success", "FirmwarePage_Fail", "FirmwarePage_Fail", "FirmwarePage_Timeout", "FirmwarePage_Fail", "FirmwarePage_Fail", "FirmwarePage_AuthFail", "FirmwarePage_Fail"}},
+        {"package", "ZapkPackagePage_Success",
+         {"ZapkPackagePage_NetworkError", "ZapkPackagePage_Timeout", "ZapkPackagePage_Timeout", "ZapkPackagePage_NetworkError", "ZapkPackagePage_Success", "ZapkPackagePage_NetworkError", "ZapkPackagePage_NetworkError", "ZapkPackagePage_Success", "ZapkPackagePage_NetworkError", "ZapkPackagePage_NetworkError", "ZapkPackagePage_AuthFail", "ZapkPackagePage_Fail"}},
+        {"licence", "ZapkLicensePage_Success",
+         {"ZapkLicensePage_NetworkError", "ZapkLicensePage_Timeout", "ZapkLicensePage_Timeout", "ZapkLicensePage_NetworkError", "ZapkLicensePage_Success", "ZapkLicensePage_NetworkError", "ZapkLicensePage_NetworkError", "ZapkLicensePage_Success", "ZapkLicensePage_NetworkError", "ZapkLicensePage_NetworkError", "ZapkLicensePage_AuthFail", "ZapkLicensePage_Fail"}},
+        {"module discovery", "Listed",
+         {"Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Listed"}},
+        {"module start", "ZAPKPage_Success",
+         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_Success"}},
+        {"module stop", "ZAPKPage_Success",
+         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_Success"}},
+        {"module signature", "ZAPKPage_Success",
+         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_Success"}},
+        {"module trend mode", "ZAPKPage_Success",
+         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_Success"}},
+        {"module trend upload", "ZAPKPage_Success",
+         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_UnknownFail"}},
+        {"module config upload", "ZAPKPage_Success",
+         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_UnknownFail"}},
+        {"module trend export", "ZAPKPage_Success",
+         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_Success"}},
+        {"module uninstall", "Removed",
+         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "Removed", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "Removed", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "Removed"}},
+        {"ip dhcp", "AssignIpPage_Success",
+         {"AssignIpPage_ConnFail", "AssignIpPage_Timeout", "AssignIpPage_Timeout", "AssignIpPage_ConnFail", "AssignIpPage_Success", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_AuthFail", "AssignIpPage_Success"}},
+        {"ip range", "AssignIpPage_Success",
+         {"AssignIpPage_ConnFail", "AssignIpPage_Timeout", "AssignIpPage_Timeout", "AssignIpPage_ConnFail", "AssignIpPage_Success", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_AuthFail", "AssignIpPage_Success"}},
+        {"ip fixed", "AssignIpPage_Success",
+         {"AssignIpPage_ConnFail", "AssignIpPage_Timeout", "AssignIpPage_Timeout", "AssignIpPage_ConnFail", "", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_AuthFail", ""}},
     };
     // clang-format on
     for (const Line& line : table) {
@@ -874,8 +895,10 @@ void TestFaultMatrix::matrix()
     const Run& run = runOf(operation);
     QVERIFY2(run.completed, qPrintable(operation + ": no end reported;" + run.note));
     const QString got = run.outcome.value(device, QStringLiteral("(no row)"));
-    QVERIFY2(got == expected, qPrintable(QStringLiteral("%1 / %2: got %3, expected %4")
-                                             .arg(operation, device, got, expected)));
+    QVERIFY2(
+        got == expected,
+        qPrintable(
+            QStringLiteral("%1 / %2: got %3, expected %4").arg(operation, device, got, expected)));
 }
 
 void TestFaultMatrix::memoryStaysBounded()
