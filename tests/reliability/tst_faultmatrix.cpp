@@ -66,9 +66,11 @@ const int kSlowMs = 8000;
 const int kRestartMs = 300;
 // A generous bound on one operation, well above its time-outs, retries and waits together.
 const int kOperationBoundMs = 60000;
-// The client drops a reply above 64 MiB; whatever the endless device sends, the program's peak
-// resident size must stay far below what an unbounded body would take.
-const qint64 kMemoryGrowthBytes = 300ll * 1024 * 1024;
+// The client drops a reply above 64 MiB. An endless body read without that cap would grow by
+// hundreds of MB a second until the time-out, on each of several replies at once; with it the
+// peak has been measured at 300-600 MB above the start (docs/fault-matrix.md), so this bound
+// catches a lost cap, not the last hundred MB.
+const qint64 kMemoryGrowthBytes = 1024ll * 1024 * 1024;
 
 const QString kPassword = QStringLiteral("ardmere1");
 const QString kNewPassword = QStringLiteral("Fresh1pass");
@@ -805,78 +807,220 @@ void TestFaultMatrix::matrix_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("expected");
 
-    // One line per operation: the healthy devices' outcome, then each fault's in the order of
-    // kFaults (offline, silent, slow, status 500, redirect once, redirect loop, reset, garbage,
-    // truncated, endless, auth-reject, refuse-uploads); an empty entry is a device left out of
-    // that operation. docs/fault-matrix.md explains the entries.
+    // One line per operation: the healthy devices' outcome, then each faulty device's; a device
+    // without an entry is left out of that operation. docs/fault-matrix.md explains the
+    // entries.
     struct Line
     {
         const char* operation;
         const char* healthy;
-        QStringList faults;
+        QList<QPair<QString, QString>> faults; // fault, expected outcome
     };
     // clang-format off
     const QList<Line> table{
-        {"authorize", "MainPage_AuthorizeSuccess",
-         {"MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeTimeout", "MainPage_AuthorizeTimeout", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeSuccess", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeAuthFail", "MainPage_AuthorizeSuccess"}},
-        {"authorize first password", "MainPage_AuthorizeSuccess",
-         {"MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeTimeout", "MainPage_AuthorizeTimeout", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeSuccess", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeServerNotFound", "MainPage_AuthorizeAuthFail", "MainPage_AuthorizeSuccess"}},
-        {"add by address", "Added",
-         {"UnknownFail", "Timeout", "Timeout", "UnknownFail", "Added", "UnknownFail", "UnknownFail", "UnknownFail", "UnknownFail", "UnknownFail", "Added", "Added"}},
-        {"import", "Identified",
-         {"RequestFailed", "NoAnswer", "NoAnswer", "RequestFailed", "Identified", "RequestFailed", "RequestFailed", "RequestFailed", "RequestFailed", "RequestFailed", "AddedWithoutIdentity", "Identified"}},
-        {"reboot", "RebootPage_Success",
-         {"RebootPage_UnknownFail", "RebootPage_Timeout", "RebootPage_Timeout", "RebootPage_UnknownFail", "RebootPage_Success", "RebootPage_UnknownFail", "RebootPage_UnknownFail", "RebootPage_UnknownFail", "RebootPage_UnknownFail", "RebootPage_UnknownFail", "RebootPage_AuthFail", "RebootPage_Success"}},
-        {"restore", "RestorePage_Success",
-         {"RestorePage_UnknownFail", "RestorePage_Timeout", "RestorePage_Timeout", "RestorePage_UnknownFail", "RestorePage_Success", "RestorePage_UnknownFail", "RestorePage_UnknownFail", "RestorePage_UnknownFail", "RestorePage_UnknownFail", "RestorePage_UnknownFail", "RestorePage_AuthFail", "RestorePage_Success"}},
-        {"cgi command", "CgiGetPage_Success",
-         {"CgiGetPage_UnknownFail", "CgiGetPage_Timeout", "CgiGetPage_Timeout", "CgiGetPage_UnknownFail", "CgiGetPage_Success", "CgiGetPage_UnknownFail", "CgiGetPage_UnknownFail", "CgiGetPage_UnknownFail", "CgiGetPage_UnknownFail", "CgiGetPage_UnknownFail", "CgiGetPage_AuthFail", "CgiGetPage_Success"}},
-        {"device-list export", "ExportDevicesPage_Success",
-         {"ExportDevicesPage_UnknownFail", "ExportDevicesPage_Timeout", "ExportDevicesPage_Timeout", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_Success", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_UnknownFail", "ExportDevicesPage_AuthFail", "ExportDevicesPage_Success"}},
-        {"debug export", "ExportDebugPage_Success",
-         {"ExportDebugPage_UnknownFail", "ExportDebugPage_Timeout", "ExportDebugPage_Timeout", "ExportDebugPage_UnknownFail", "ExportDebugPage_Success", "ExportDebugPage_UnknownFail", "ExportDebugPage_UnknownFail", "ExportDebugPage_WriteFailed", "ExportDebugPage_UnknownFail", "ExportDebugPage_UnknownFail", "ExportDebugPage_AuthFail", "ExportDebugPage_Success"}},
-        {"batch setup", "BatchSetupPage_SetupSuccess",
-         {"BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupTimeout", "BatchSetupPage_SetupTimeout", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupSuccess", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupNetworkError", "BatchSetupPage_SetupAuthFail", "BatchSetupPage_SetupSuccess"}},
-        {"firmware", "FirmwarePage_Success",
-         {"FirmwarePage_Fail", "FirmwarePage_Timeout", "FirmwarePage_Timeout", "FirmwarePage_Fail", "FirmwarePage_Success", "FirmwarePage_Fail", "FirmwarePage_Fail", "FirmwarePage_Timeout", "FirmwarePage_Fail", "FirmwarePage_Fail", "FirmwarePage_AuthFail", "FirmwarePage_Fail"}},
-        {"package", "ZapkPackagePage_Success",
-         {"ZapkPackagePage_NetworkError", "ZapkPackagePage_Timeout", "ZapkPackagePage_Timeout", "ZapkPackagePage_NetworkError", "ZapkPackagePage_Success", "ZapkPackagePage_NetworkError", "ZapkPackagePage_NetworkError", "ZapkPackagePage_Success", "ZapkPackagePage_NetworkError", "ZapkPackagePage_NetworkError", "ZapkPackagePage_AuthFail", "ZapkPackagePage_Fail"}},
-        {"licence", "ZapkLicensePage_Success",
-         {"ZapkLicensePage_NetworkError", "ZapkLicensePage_Timeout", "ZapkLicensePage_Timeout", "ZapkLicensePage_NetworkError", "ZapkLicensePage_Success", "ZapkLicensePage_NetworkError", "ZapkLicensePage_NetworkError", "ZapkLicensePage_Success", "ZapkLicensePage_NetworkError", "ZapkLicensePage_NetworkError", "ZapkLicensePage_AuthFail", "ZapkLicensePage_Fail"}},
-        {"module discovery", "Listed",
-         {"Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Missing", "Listed"}},
-        {"module start", "ZAPKPage_Success",
-         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_Success"}},
-        {"module stop", "ZAPKPage_Success",
-         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_Success"}},
-        {"module signature", "ZAPKPage_Success",
-         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_Success"}},
-        {"module trend mode", "ZAPKPage_Success",
-         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_Success"}},
-        {"module trend upload", "ZAPKPage_Success",
-         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_UnknownFail"}},
-        {"module config upload", "ZAPKPage_Success",
-         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_UnknownFail"}},
-        {"module trend export", "ZAPKPage_Success",
-         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "ZAPKPage_Success", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "ZAPKPage_Success"}},
-        {"module uninstall", "Removed",
-         {"ZAPKPage_UnknownFail", "ZAPKPage_Timeout", "ZAPKPage_Timeout", "ZAPKPage_UnknownFail", "Removed", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "Removed", "ZAPKPage_UnknownFail", "ZAPKPage_UnknownFail", "ZAPKPage_AuthFail", "Removed"}},
-        {"ip dhcp", "AssignIpPage_Success",
-         {"AssignIpPage_ConnFail", "AssignIpPage_Timeout", "AssignIpPage_Timeout", "AssignIpPage_ConnFail", "AssignIpPage_Success", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_AuthFail", "AssignIpPage_Success"}},
-        {"ip range", "AssignIpPage_Success",
-         {"AssignIpPage_ConnFail", "AssignIpPage_Timeout", "AssignIpPage_Timeout", "AssignIpPage_ConnFail", "AssignIpPage_Success", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_AuthFail", "AssignIpPage_Success"}},
-        {"ip fixed", "AssignIpPage_Success",
-         {"AssignIpPage_ConnFail", "AssignIpPage_Timeout", "AssignIpPage_Timeout", "AssignIpPage_ConnFail", "", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_ConnFail", "AssignIpPage_AuthFail", ""}},
+        {"authorize", "MainPage_AuthorizeSuccess", {
+            {"offline", "MainPage_AuthorizeServerNotFound"},
+            {"silent", "MainPage_AuthorizeTimeout"}, {"slow", "MainPage_AuthorizeTimeout"},
+            {"status", "MainPage_AuthorizeServerNotFound"},
+            {"redirect-once", "MainPage_AuthorizeSuccess"},
+            {"redirect-loop", "MainPage_AuthorizeServerNotFound"},
+            {"reset", "MainPage_AuthorizeServerNotFound"},
+            {"garbage", "MainPage_AuthorizeServerNotFound"},
+            {"truncated", "MainPage_AuthorizeServerNotFound"},
+            {"endless", "MainPage_AuthorizeServerNotFound"},
+            {"auth-reject", "MainPage_AuthorizeAuthFail"},
+            {"refuse-uploads", "MainPage_AuthorizeSuccess"}}},
+        {"authorize first password", "MainPage_AuthorizeSuccess", {
+            {"offline", "MainPage_AuthorizeServerNotFound"},
+            {"silent", "MainPage_AuthorizeTimeout"}, {"slow", "MainPage_AuthorizeTimeout"},
+            {"status", "MainPage_AuthorizeServerNotFound"},
+            {"redirect-once", "MainPage_AuthorizeSuccess"},
+            {"redirect-loop", "MainPage_AuthorizeServerNotFound"},
+            {"reset", "MainPage_AuthorizeServerNotFound"},
+            {"garbage", "MainPage_AuthorizeServerNotFound"},
+            {"truncated", "MainPage_AuthorizeServerNotFound"},
+            {"endless", "MainPage_AuthorizeServerNotFound"},
+            {"auth-reject", "MainPage_AuthorizeAuthFail"},
+            {"refuse-uploads", "MainPage_AuthorizeSuccess"}}},
+        {"add by address", "Added", {
+            {"offline", "UnknownFail"}, {"silent", "Timeout"}, {"slow", "Timeout"},
+            {"status", "UnknownFail"}, {"redirect-once", "Added"},
+            {"redirect-loop", "UnknownFail"}, {"reset", "UnknownFail"}, {"garbage", "UnknownFail"},
+            {"truncated", "UnknownFail"}, {"endless", "UnknownFail"}, {"auth-reject", "Added"},
+            {"refuse-uploads", "Added"}}},
+        {"import", "Identified", {
+            {"offline", "RequestFailed"}, {"silent", "NoAnswer"}, {"slow", "NoAnswer"},
+            {"status", "RequestFailed"}, {"redirect-once", "Identified"},
+            {"redirect-loop", "RequestFailed"}, {"reset", "RequestFailed"},
+            {"garbage", "RequestFailed"}, {"truncated", "RequestFailed"},
+            {"endless", "RequestFailed"}, {"auth-reject", "AddedWithoutIdentity"},
+            {"refuse-uploads", "Identified"}}},
+        {"reboot", "RebootPage_Success", {
+            {"offline", "RebootPage_UnknownFail"}, {"silent", "RebootPage_Timeout"},
+            {"slow", "RebootPage_Timeout"}, {"status", "RebootPage_UnknownFail"},
+            {"redirect-once", "RebootPage_Success"}, {"redirect-loop", "RebootPage_UnknownFail"},
+            {"reset", "RebootPage_UnknownFail"}, {"garbage", "RebootPage_UnknownFail"},
+            {"truncated", "RebootPage_UnknownFail"}, {"endless", "RebootPage_UnknownFail"},
+            {"auth-reject", "RebootPage_AuthFail"}, {"refuse-uploads", "RebootPage_Success"}}},
+        {"restore", "RestorePage_Success", {
+            {"offline", "RestorePage_UnknownFail"}, {"silent", "RestorePage_Timeout"},
+            {"slow", "RestorePage_Timeout"}, {"status", "RestorePage_UnknownFail"},
+            {"redirect-once", "RestorePage_Success"}, {"redirect-loop", "RestorePage_UnknownFail"},
+            {"reset", "RestorePage_UnknownFail"}, {"garbage", "RestorePage_UnknownFail"},
+            {"truncated", "RestorePage_UnknownFail"}, {"endless", "RestorePage_UnknownFail"},
+            {"auth-reject", "RestorePage_AuthFail"}, {"refuse-uploads", "RestorePage_Success"}}},
+        {"cgi command", "CgiGetPage_Success", {
+            {"offline", "CgiGetPage_UnknownFail"}, {"silent", "CgiGetPage_Timeout"},
+            {"slow", "CgiGetPage_Timeout"}, {"status", "CgiGetPage_UnknownFail"},
+            {"redirect-once", "CgiGetPage_Success"}, {"redirect-loop", "CgiGetPage_UnknownFail"},
+            {"reset", "CgiGetPage_UnknownFail"}, {"garbage", "CgiGetPage_UnknownFail"},
+            {"truncated", "CgiGetPage_UnknownFail"}, {"endless", "CgiGetPage_UnknownFail"},
+            {"auth-reject", "CgiGetPage_AuthFail"}, {"refuse-uploads", "CgiGetPage_Success"}}},
+        {"device-list export", "ExportDevicesPage_Success", {
+            {"offline", "ExportDevicesPage_UnknownFail"}, {"silent", "ExportDevicesPage_Timeout"},
+            {"slow", "ExportDevicesPage_Timeout"}, {"status", "ExportDevicesPage_UnknownFail"},
+            {"redirect-once", "ExportDevicesPage_Success"},
+            {"redirect-loop", "ExportDevicesPage_UnknownFail"},
+            {"reset", "ExportDevicesPage_UnknownFail"},
+            {"garbage", "ExportDevicesPage_UnknownFail"},
+            {"truncated", "ExportDevicesPage_UnknownFail"},
+            {"endless", "ExportDevicesPage_UnknownFail"},
+            {"auth-reject", "ExportDevicesPage_AuthFail"},
+            {"refuse-uploads", "ExportDevicesPage_Success"}}},
+        {"debug export", "ExportDebugPage_Success", {
+            {"offline", "ExportDebugPage_UnknownFail"}, {"silent", "ExportDebugPage_Timeout"},
+            {"slow", "ExportDebugPage_Timeout"}, {"status", "ExportDebugPage_UnknownFail"},
+            {"redirect-once", "ExportDebugPage_Success"},
+            {"redirect-loop", "ExportDebugPage_UnknownFail"},
+            {"reset", "ExportDebugPage_UnknownFail"}, {"garbage", "ExportDebugPage_WriteFailed"},
+            {"truncated", "ExportDebugPage_UnknownFail"},
+            {"endless", "ExportDebugPage_UnknownFail"},
+            {"auth-reject", "ExportDebugPage_AuthFail"},
+            {"refuse-uploads", "ExportDebugPage_Success"}}},
+        {"batch setup", "BatchSetupPage_SetupSuccess", {
+            {"offline", "BatchSetupPage_SetupNetworkError"},
+            {"silent", "BatchSetupPage_SetupTimeout"}, {"slow", "BatchSetupPage_SetupTimeout"},
+            {"status", "BatchSetupPage_SetupNetworkError"},
+            {"redirect-once", "BatchSetupPage_SetupSuccess"},
+            {"redirect-loop", "BatchSetupPage_SetupNetworkError"},
+            {"reset", "BatchSetupPage_SetupNetworkError"},
+            {"garbage", "BatchSetupPage_SetupNetworkError"},
+            {"truncated", "BatchSetupPage_SetupNetworkError"},
+            {"endless", "BatchSetupPage_SetupNetworkError"},
+            {"auth-reject", "BatchSetupPage_SetupAuthFail"},
+            {"refuse-uploads", "BatchSetupPage_SetupSuccess"}}},
+        {"firmware", "FirmwarePage_Success", {
+            {"offline", "FirmwarePage_Fail"}, {"silent", "FirmwarePage_Timeout"},
+            {"slow", "FirmwarePage_Timeout"}, {"status", "FirmwarePage_Fail"},
+            {"redirect-once", "FirmwarePage_Success"}, {"redirect-loop", "FirmwarePage_Fail"},
+            {"reset", "FirmwarePage_Fail"}, {"garbage", "FirmwarePage_Timeout"},
+            {"truncated", "FirmwarePage_Fail"}, {"endless", "FirmwarePage_Fail"},
+            {"auth-reject", "FirmwarePage_AuthFail"}, {"refuse-uploads", "FirmwarePage_Fail"}}},
+        {"package", "ZapkPackagePage_Success", {
+            {"offline", "ZapkPackagePage_NetworkError"}, {"silent", "ZapkPackagePage_Timeout"},
+            {"slow", "ZapkPackagePage_Timeout"}, {"status", "ZapkPackagePage_NetworkError"},
+            {"redirect-once", "ZapkPackagePage_Success"},
+            {"redirect-loop", "ZapkPackagePage_NetworkError"},
+            {"reset", "ZapkPackagePage_NetworkError"}, {"garbage", "ZapkPackagePage_Success"},
+            {"truncated", "ZapkPackagePage_NetworkError"},
+            {"endless", "ZapkPackagePage_NetworkError"},
+            {"auth-reject", "ZapkPackagePage_AuthFail"}, {"refuse-uploads", "ZapkPackagePage_Fail"}}},
+        {"licence", "ZapkLicensePage_Success", {
+            {"offline", "ZapkLicensePage_NetworkError"}, {"silent", "ZapkLicensePage_Timeout"},
+            {"slow", "ZapkLicensePage_Timeout"}, {"status", "ZapkLicensePage_NetworkError"},
+            {"redirect-once", "ZapkLicensePage_Success"},
+            {"redirect-loop", "ZapkLicensePage_NetworkError"},
+            {"reset", "ZapkLicensePage_NetworkError"}, {"garbage", "ZapkLicensePage_Success"},
+            {"truncated", "ZapkLicensePage_NetworkError"},
+            {"endless", "ZapkLicensePage_NetworkError"},
+            {"auth-reject", "ZapkLicensePage_AuthFail"}, {"refuse-uploads", "ZapkLicensePage_Fail"}}},
+        {"module discovery", "Listed", {
+            {"offline", "Missing"}, {"silent", "Missing"}, {"slow", "Missing"},
+            {"status", "Missing"}, {"redirect-once", "Missing"}, {"redirect-loop", "Missing"},
+            {"reset", "Missing"}, {"garbage", "Missing"}, {"truncated", "Missing"},
+            {"endless", "Missing"}, {"auth-reject", "Missing"}, {"refuse-uploads", "Listed"}}},
+        {"module start", "ZAPKPage_Success", {
+            {"offline", "ZAPKPage_UnknownFail"}, {"silent", "ZAPKPage_Timeout"},
+            {"slow", "ZAPKPage_Timeout"}, {"status", "ZAPKPage_UnknownFail"},
+            {"redirect-once", "ZAPKPage_Success"}, {"redirect-loop", "ZAPKPage_UnknownFail"},
+            {"reset", "ZAPKPage_UnknownFail"}, {"garbage", "ZAPKPage_UnknownFail"},
+            {"truncated", "ZAPKPage_UnknownFail"}, {"endless", "ZAPKPage_UnknownFail"},
+            {"auth-reject", "ZAPKPage_AuthFail"}, {"refuse-uploads", "ZAPKPage_Success"}}},
+        {"module stop", "ZAPKPage_Success", {
+            {"offline", "ZAPKPage_UnknownFail"}, {"silent", "ZAPKPage_Timeout"},
+            {"slow", "ZAPKPage_Timeout"}, {"status", "ZAPKPage_UnknownFail"},
+            {"redirect-once", "ZAPKPage_Success"}, {"redirect-loop", "ZAPKPage_UnknownFail"},
+            {"reset", "ZAPKPage_UnknownFail"}, {"garbage", "ZAPKPage_UnknownFail"},
+            {"truncated", "ZAPKPage_UnknownFail"}, {"endless", "ZAPKPage_UnknownFail"},
+            {"auth-reject", "ZAPKPage_AuthFail"}, {"refuse-uploads", "ZAPKPage_Success"}}},
+        {"module signature", "ZAPKPage_Success", {
+            {"offline", "ZAPKPage_UnknownFail"}, {"silent", "ZAPKPage_Timeout"},
+            {"slow", "ZAPKPage_Timeout"}, {"status", "ZAPKPage_UnknownFail"},
+            {"redirect-once", "ZAPKPage_Success"}, {"redirect-loop", "ZAPKPage_UnknownFail"},
+            {"reset", "ZAPKPage_UnknownFail"}, {"garbage", "ZAPKPage_Success"},
+            {"truncated", "ZAPKPage_UnknownFail"}, {"endless", "ZAPKPage_UnknownFail"},
+            {"auth-reject", "ZAPKPage_AuthFail"}, {"refuse-uploads", "ZAPKPage_Success"}}},
+        {"module trend mode", "ZAPKPage_Success", {
+            {"offline", "ZAPKPage_UnknownFail"}, {"silent", "ZAPKPage_Timeout"},
+            {"slow", "ZAPKPage_Timeout"}, {"status", "ZAPKPage_UnknownFail"},
+            {"redirect-once", "ZAPKPage_Success"}, {"redirect-loop", "ZAPKPage_UnknownFail"},
+            {"reset", "ZAPKPage_UnknownFail"}, {"garbage", "ZAPKPage_UnknownFail"},
+            {"truncated", "ZAPKPage_UnknownFail"}, {"endless", "ZAPKPage_UnknownFail"},
+            {"auth-reject", "ZAPKPage_AuthFail"}, {"refuse-uploads", "ZAPKPage_Success"}}},
+        {"module trend upload", "ZAPKPage_Success", {
+            {"offline", "ZAPKPage_UnknownFail"}, {"silent", "ZAPKPage_Timeout"},
+            {"slow", "ZAPKPage_Timeout"}, {"status", "ZAPKPage_UnknownFail"},
+            {"redirect-once", "ZAPKPage_Success"}, {"redirect-loop", "ZAPKPage_UnknownFail"},
+            {"reset", "ZAPKPage_UnknownFail"}, {"garbage", "ZAPKPage_Success"},
+            {"truncated", "ZAPKPage_UnknownFail"}, {"endless", "ZAPKPage_UnknownFail"},
+            {"auth-reject", "ZAPKPage_AuthFail"}, {"refuse-uploads", "ZAPKPage_UnknownFail"}}},
+        {"module config upload", "ZAPKPage_Success", {
+            {"offline", "ZAPKPage_UnknownFail"}, {"silent", "ZAPKPage_Timeout"},
+            {"slow", "ZAPKPage_Timeout"}, {"status", "ZAPKPage_UnknownFail"},
+            {"redirect-once", "ZAPKPage_Success"}, {"redirect-loop", "ZAPKPage_UnknownFail"},
+            {"reset", "ZAPKPage_UnknownFail"}, {"garbage", "ZAPKPage_Success"},
+            {"truncated", "ZAPKPage_UnknownFail"}, {"endless", "ZAPKPage_UnknownFail"},
+            {"auth-reject", "ZAPKPage_AuthFail"}, {"refuse-uploads", "ZAPKPage_UnknownFail"}}},
+        {"module trend export", "ZAPKPage_Success", {
+            {"offline", "ZAPKPage_UnknownFail"}, {"silent", "ZAPKPage_Timeout"},
+            {"slow", "ZAPKPage_Timeout"}, {"status", "ZAPKPage_UnknownFail"},
+            {"redirect-once", "ZAPKPage_Success"}, {"redirect-loop", "ZAPKPage_UnknownFail"},
+            {"reset", "ZAPKPage_UnknownFail"}, {"garbage", "ZAPKPage_UnknownFail"},
+            {"truncated", "ZAPKPage_UnknownFail"}, {"endless", "ZAPKPage_UnknownFail"},
+            {"auth-reject", "ZAPKPage_AuthFail"}, {"refuse-uploads", "ZAPKPage_Success"}}},
+        {"module uninstall", "Removed", {
+            {"offline", "ZAPKPage_UnknownFail"}, {"silent", "ZAPKPage_Timeout"},
+            {"slow", "ZAPKPage_Timeout"}, {"status", "ZAPKPage_UnknownFail"},
+            {"redirect-once", "Removed"}, {"redirect-loop", "ZAPKPage_UnknownFail"},
+            {"reset", "ZAPKPage_UnknownFail"}, {"garbage", "Removed"},
+            {"truncated", "ZAPKPage_UnknownFail"}, {"endless", "ZAPKPage_UnknownFail"},
+            {"auth-reject", "ZAPKPage_AuthFail"}, {"refuse-uploads", "Removed"}}},
+        {"ip dhcp", "AssignIpPage_Success", {
+            {"offline", "AssignIpPage_ConnFail"}, {"silent", "AssignIpPage_Timeout"},
+            {"slow", "AssignIpPage_Timeout"}, {"status", "AssignIpPage_ConnFail"},
+            {"redirect-once", "AssignIpPage_Success"}, {"redirect-loop", "AssignIpPage_ConnFail"},
+            {"reset", "AssignIpPage_ConnFail"}, {"garbage", "AssignIpPage_ConnFail"},
+            {"truncated", "AssignIpPage_ConnFail"}, {"endless", "AssignIpPage_ConnFail"},
+            {"auth-reject", "AssignIpPage_AuthFail"}, {"refuse-uploads", "AssignIpPage_Success"}}},
+        {"ip range", "AssignIpPage_Success", {
+            {"offline", "AssignIpPage_ConnFail"}, {"silent", "AssignIpPage_Timeout"},
+            {"slow", "AssignIpPage_Timeout"}, {"status", "AssignIpPage_ConnFail"},
+            {"redirect-once", "AssignIpPage_Success"}, {"redirect-loop", "AssignIpPage_ConnFail"},
+            {"reset", "AssignIpPage_ConnFail"}, {"garbage", "AssignIpPage_ConnFail"},
+            {"truncated", "AssignIpPage_ConnFail"}, {"endless", "AssignIpPage_ConnFail"},
+            {"auth-reject", "AssignIpPage_AuthFail"}, {"refuse-uploads", "AssignIpPage_Success"}}},
+        {"ip fixed", "AssignIpPage_Success", {
+            {"offline", "AssignIpPage_ConnFail"}, {"silent", "AssignIpPage_Timeout"},
+            {"slow", "AssignIpPage_Timeout"}, {"status", "AssignIpPage_ConnFail"},
+            {"redirect-loop", "AssignIpPage_ConnFail"}, {"reset", "AssignIpPage_ConnFail"},
+            {"garbage", "AssignIpPage_ConnFail"}, {"truncated", "AssignIpPage_ConnFail"},
+            {"endless", "AssignIpPage_ConnFail"}, {"auth-reject", "AssignIpPage_AuthFail"}}},
     };
     // clang-format on
     for (const Line& line : table) {
-        for (int i = 0; i < kFaults.size(); ++i) {
-            const QString expected = line.faults.value(i);
-            if (expected.isEmpty())
-                continue;
-            QTest::addRow("%s / %s", line.operation, qPrintable(kFaults.at(i)))
-                << QString(line.operation) << kFaults.at(i) << expected;
-        }
+        for (const auto& [fault, expected] : line.faults)
+            QTest::addRow("%s / %s", line.operation, qPrintable(fault))
+                << QString(line.operation) << fault << expected;
         for (const QString& healthy : kHealthy) {
             if (QLatin1String(line.operation) == QLatin1String("ip fixed") &&
                 kFixedLeftOut.contains(healthy))
