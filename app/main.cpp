@@ -46,6 +46,7 @@
 #include "CZapkLicensePageModel.h"
 #include "CZapkPackagePageCtrl.h"
 #include "CZapkPackagePageModel.h"
+#include "MemoryPolicy.h"
 #endif
 
 #include <QApplication>
@@ -61,6 +62,7 @@
 
 int main(int argc, char* argv[])
 {
+    applyMemoryPolicy();
     QApplication app(argc, argv);
 
     CSingleInstance singleInstance(QStringLiteral("Ardmere_SINGLE_APP_CHECKER"));

@@ -311,6 +311,12 @@ void CZAPKDevicesCtrl::GetSignature(bool forced, bool selectedOnly)
             const int onOff = StatusOf(index, kOnOffKey);
             if (map.contains(kOnOffKey) && onOff != kSuccess && onOff != -1)
                 continue;
+            // After an upload the query writes its own result under the upload's key: a device
+            // that refused the file would read as having taken it.
+            const int upload = StatusOf(index, kTrendUploadKey);
+            if (m_working && m_key == kTrendUploadKey && map.contains(kTrendUploadKey) &&
+                upload != kSuccess && upload != -1)
+                continue;
             jobs.append(ModuleContext(index));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CHttpResponseLog.h"
+#include "CHttpTimeoutLimit.h"
 
 #include <QAuthenticator>
 #include <QNetworkAccessManager>
@@ -48,7 +49,7 @@ void CHttpClient::Get(const QUrl& url, const QString& user, const QString& passw
     m_tooLarge = false;
 
     const QNetworkRequest request = CHttpClient2::BuildRequest(url);
-    m_timer.start(m_timeoutMs);
+    m_timer.start(CHttpTimeoutLimit::Apply(m_timeoutMs));
     m_reply = m_manager->get(request);
     QNetworkReply* reply = m_reply.data();
     auto overflow = [this, reply](qint64 bytes) {

@@ -1,6 +1,7 @@
 #include "CHttpClient2.h"
 
 #include "CHttpResponseLog.h"
+#include "CHttpTimeoutLimit.h"
 
 #include <QAuthenticator>
 #include <QElapsedTimer>
@@ -99,7 +100,7 @@ QNetworkAccessManager* CHttpClient2::ManagerFor(const QUrl& url) const
 void CHttpClient2::StartBatch()
 {
     OnTimeout();
-    m_timer.start(m_timeoutMs);
+    m_timer.start(CHttpTimeoutLimit::Apply(m_timeoutMs));
 }
 
 void CHttpClient2::Track(QNetworkReply* reply, Pending entry, bool announce)
@@ -301,7 +302,7 @@ void CHttpClient2::SendPostDevice(const QVariantMap& context, const QString& pat
     // Requests added one by one still need a time limit, or a silent device would keep its
     // run open for ever; the batch timer starts with the first of them.
     if ((m_pending.isEmpty() && m_queue.isEmpty()) || !m_timer.isActive())
-        m_timer.start(m_timeoutMs);
+        m_timer.start(CHttpTimeoutLimit::Apply(m_timeoutMs));
     // Issued in slices like every batch: a thousand cameras' bodies would otherwise hold the user
     // interface up while the access managers take them. A body still queued when the batch is
     // given up goes with its queue entry.
@@ -347,18 +348,21 @@ void CHttpClient2::SetTimeout(int ms)
 
 void CHttpClient2::AbortAll()
 {
-    // Each abort finishes its reply at once and re-enters ReplyHandler, which may start a new
-    // batch from a listener; only replies still pending are touched.
+    // A listener may start a new batch on this client from the last of these answers (a runner
+    // goes on to its next phase). Everything this abort is about is therefore taken first, so
+    // that the new batch's requests, queued or issued, are left alone.
+    const QList<Queued> queued = std::exchange(m_queue, {});
+    m_issueTimer.stop();
     const QList<QNetworkReply*> replies = m_pending.keys();
+    // Requests not yet issued are outstanding too.
+    for (const Queued& item : queued)
+        emit cmdReply(item.tag, eTimeout, QVariant());
+    // Each abort finishes its reply at once and re-enters ReplyHandler; only replies still
+    // pending are touched.
     for (QNetworkReply* reply : replies) {
         if (m_pending.contains(reply))
             reply->abort();
     }
-    // Requests not yet issued are outstanding too.
-    const QList<Queued> queued = std::exchange(m_queue, {});
-    m_issueTimer.stop();
-    for (const Queued& item : queued)
-        emit cmdReply(item.tag, eTimeout, QVariant());
 }
 
 QNetworkAccessManager* CHttpClient2::CreateManager()
@@ -418,14 +422,19 @@ void CHttpClient2::RetireManager(QNetworkAccessManager* manager)
 
 void CHttpClient2::OnTimeout()
 {
+    const QList<QNetworkReply*> before = m_pending.keys();
     AbortAll();
     // A reply that could not be aborted any more is forgotten, but its device is still owed its
-    // one answer.
-    const QHash<QNetworkReply*, Pending> left = std::exchange(m_pending, {});
-    for (auto it = left.begin(); it != left.end(); ++it) {
-        it.key()->disconnect(this);
-        it.key()->deleteLater();
-        emit cmdReply(it->context, eTimeout, QVariant());
+    // one answer. Requests that a listener issued during the abort belong to a new batch.
+    for (QNetworkReply* reply : before) {
+        auto it = m_pending.find(reply);
+        if (it == m_pending.end())
+            continue;
+        const QVariant context = it->context;
+        m_pending.erase(it);
+        reply->disconnect(this);
+        reply->deleteLater();
+        emit cmdReply(context, eTimeout, QVariant());
     }
 }
 
@@ -456,9 +465,16 @@ void CHttpClient2::ReplyHandler(QNetworkReply* reply)
         if (reply->isOpen())
             body = reply->readAll();
         switch (reply->error()) {
-        case QNetworkReply::NoError:
-            result = eSuccess;
+        case QNetworkReply::NoError: {
+            // A connection closed before the declared length leaves an answer cut short, which
+            // the access manager does not always report as an error.
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > body.size())
+                result = eNetworkError;
+            else
+                result = IsParameterReply(reply->url(), body) ? eSuccess : eFail;
             break;
+        }
         case QNetworkReply::TimeoutError:
         case QNetworkReply::OperationCanceledError:
             result = eTimeout;
@@ -481,19 +497,48 @@ void CHttpClient2::ReplyHandler(QNetworkReply* reply)
     CHttpResponseLog::Append(QLatin1String(kLogKey), url, body);
 }
 
+bool CHttpClient2::IsParameterReply(const QUrl& url, const QByteArray& body)
+{
+    // The parameter scripts answer name='value' lines (nothing at all when no name is known). A
+    // device that answers them with anything else has not read or stored a thing, however the
+    // HTTP status reads, and must not be counted as having done what it was asked.
+    const QString path = url.path();
+    if (!path.endsWith(QLatin1String("/getparam.cgi")) &&
+        !path.endsWith(QLatin1String("/setparam.cgi")))
+        return true;
+    if (body.trimmed().isEmpty())
+        return true;
+    for (const QByteArray& line : body.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq <= 0)
+            continue;
+        bool name = true;
+        for (int i = 0; i < eq && name; ++i) {
+            const char c = line.at(i);
+            name = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '_';
+        }
+        if (name)
+            return true;
+    }
+    return false;
+}
+
 void CHttpClient2::HandleRedirect(QNetworkReply* reply, Pending entry)
 {
+    const QUrl target = reply->url().resolved(
+        reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+    // A device behind one redirect (to its HTTPS port, say) that waits for its first password
+    // sends the follow-up to the password page: it wants a password, it does not loop.
+    if (target.toString().contains(QLatin1String("factorymode/configure_password"))) {
+        emit cmdReply(entry.context, eNeedToSetPassword, QVariant());
+        return;
+    }
     if (entry.hasRedirect) {
         emit cmdReply(entry.context, eMoved, QVariant());
         return;
     }
     entry.hasRedirect = true;
-    const QUrl target = reply->url().resolved(
-        reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
-    if (target.toString().contains(QLatin1String("factorymode/configure_password"))) {
-        emit cmdReply(entry.context, eNeedToSetPassword, QVariant());
-        return;
-    }
 
     QNetworkRequest request = reply->request();
     request.setUrl(target);

@@ -49,6 +49,9 @@ public:
     // Builds the URL of a request context: "httpPort" 0 selects HTTPS on "httpsPort".
     static QUrl BuildUrl(const QVariantMap& context, const QString& path,
                          const QStringList& parameters);
+    // False for a successful answer of a parameter script (getparam.cgi, setparam.cgi) that holds
+    // no name=value line; such an answer ends as eFail.
+    static bool IsParameterReply(const QUrl& url, const QByteArray& body);
     // User-Agent and Referer (the port always written) for a URL.
     static QNetworkRequest BuildRequest(const QUrl& url);
 

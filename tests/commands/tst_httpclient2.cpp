@@ -27,6 +27,11 @@ QString deviceIp(int i)
     return QStringLiteral("127.0.20.%1").arg(i + 1);
 }
 
+QString getparamPath()
+{
+    return QStringLiteral("/cgi-bin/admin/getparam.cgi");
+}
+
 struct Reply
 {
     QVariant context;
@@ -58,6 +63,7 @@ private slots:
     void redirectOnceAsksTheTarget();
     void newBatchTimesOutTheOldOne();
     void abortAllReportsTimeouts();
+    void batchStartedByATimedOutAnswerKeepsItsRequests();
     void clearAccessCacheForgetsCredentials();
     void clearAccessCacheAnswersWhatWasPending();
     void clearAccessCacheFromAReplyListener();
@@ -226,6 +232,18 @@ void TestHttpClient2::deviceBehaviour_data()
                                << "ardmere1" << false << 10000 << int(CHttpClient2::eNetworkError);
     QTest::newRow("connection reset") << 11 << "reset" << none << none << getparam << "ardmere1"
                                       << false << 10000 << int(CHttpClient2::eNetworkError);
+    // A parameter script answered with noise has read nothing; other scripts answer free text.
+    QTest::newRow("noise from a parameter script")
+        << 0 << "garbage" << none << none << getparam << "ardmere1" << false << 10000
+        << int(CHttpClient2::eFail);
+    QTest::newRow("noise from another script")
+        << 1 << "garbage" << none << none << "/cgi-bin/sysinfo.cgi"
+        << "ardmere1" << false << 10000 << int(CHttpClient2::eSuccess);
+    QTest::newRow("answer cut short") << 3 << "truncated" << none << none << getparam << "ardmere1"
+                                      << false << 10000 << int(CHttpClient2::eNetworkError);
+    QTest::newRow("first use behind one redirect")
+        << 2 << "redirect-once" << none << QJsonObject{{"firstUse", true}} << getparam << "ardmere1"
+        << false << 10000 << int(CHttpClient2::eNeedToSetPassword);
 }
 
 void TestHttpClient2::deviceBehaviour()
@@ -256,7 +274,7 @@ void TestHttpClient2::deviceBehaviour()
     const Reply reply = replyAt(replies, 0);
     QCOMPARE(reply.context.toString(), QStringLiteral("tag-%1").arg(device));
     QCOMPARE(int(reply.result), result);
-    if (result == CHttpClient2::eSuccess) {
+    if (result == CHttpClient2::eSuccess && path == getparamPath()) {
         QVERIFY(reply.response.toMap().value("message").toByteArray().contains(
             "system_info_firmwareversion='"));
         const QJsonArray received = m_sim.lastReceived(deviceIp(device));
@@ -329,6 +347,34 @@ void TestHttpClient2::abortAllReportsTimeouts()
     for (int i = 0; i < 2; ++i)
         QCOMPARE(replyAt(replies, i).result, CHttpClient2::eTimeout);
     QCOMPARE(client.PendingCount(), 0);
+}
+
+// A runner goes on to its next phase from the last answer of the previous one, which may be
+// the time-out of a silent device: the new batch must not be taken for part of the old one.
+void TestHttpClient2::batchStartedByATimedOutAnswerKeepsItsRequests()
+{
+    QVERIFY(m_sim.setFault(deviceIp(0), "silent"));
+    CHttpClient2 client;
+    client.SetTimeout(500);
+    QList<QPair<int, int>> order;
+    bool next = false;
+    connect(&client, &CHttpClient2::cmdReply, this,
+            [&](const QVariant& tag, CHttpClient2::ENetworkError result, const QVariant&) {
+                order.append({tag.toInt(), int(result)});
+                if (next)
+                    return;
+                next = true;
+                client.SetTimeout(10000);
+                client.SendGet({context(1), context(2)}, getparamPath(), {"system_hostname"});
+            });
+    client.SendGet({context(0)}, getparamPath(), {"system_hostname"});
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, 10000);
+    QCOMPARE(order.at(0), qMakePair(0, int(CHttpClient2::eTimeout)));
+    QCOMPARE(QSet<int>({order.at(1).first, order.at(2).first}), QSet<int>({1, 2}));
+    QCOMPARE(order.at(1).second, int(CHttpClient2::eSuccess));
+    QCOMPARE(order.at(2).second, int(CHttpClient2::eSuccess));
+    QTest::qWait(200);
+    QCOMPARE(order.size(), 3);
 }
 
 void TestHttpClient2::clearAccessCacheForgetsCredentials()
