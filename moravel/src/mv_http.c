@@ -323,8 +323,10 @@ static void finish(MvHttpOp* st, int32_t status)
     if (st->sspi) {
         mv_sspi_free(st->sspi);
     }
-    free(st);
+    /* The response header the record points to lives in this state, and the caller may read it
+       during the callback: the state goes only afterwards. */
     cb(&rec);
+    free(st);
 }
 
 /* ---- the steps ---- */
