@@ -13,13 +13,13 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHttpPart>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPersistentModelIndex>
+#include <QSaveFile>
 #include <QTimer>
 
 const QString CZAPKDevicesCtrl::kTrendMicro = QStringLiteral("Trend Micro IoT Security");
@@ -650,13 +650,19 @@ bool CZAPKDevicesCtrl::SaveResponse(const QString& folder, const QVariantMap& re
         dispositionFileName(response.value(QStringLiteral("content_disposition")).toString());
     if (name.isEmpty() || m_exportRun.isEmpty() || !QDir().mkpath(folder))
         return false;
-    QFile file(exportPath(folder, name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Exports of one minute share a folder: a file that cannot be stored completely must not
+    // destroy the one an earlier export stored under the same name.
+    QSaveFile file(exportPath(folder, name));
+    if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray body = response.value(QStringLiteral("message")).toByteArray();
-    const bool written = file.write(body) == body.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    // The buffer's last part goes out at the flush; commit() alone would not notice it failing.
+    if (file.write(body) != body.size() || !file.flush()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 void CZAPKDevicesCtrl::saveFileHandler(const QVariant& context, CHttpClient2::ENetworkError result,

@@ -8,8 +8,8 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QMetaObject>
+#include <QSaveFile>
 
 const QString CExportDebugCtrl::kStatusKey = QStringLiteral("exportDebug");
 const QString CExportDebugCtrl::kRunFolderPrefix = QStringLiteral("Debug_report");
@@ -180,13 +180,19 @@ bool CExportDebugCtrl::SaveFile(const QModelIndex& index, const QVariantMap& res
     const QString folder = DeviceFolder(index);
     if (!QDir().mkpath(folder))
         return false;
-    QFile file(exportPath(folder, name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // A second run in the same minute writes into the same folder: a download that cannot be
+    // stored completely must not destroy the one the earlier run stored.
+    QSaveFile file(exportPath(folder, name));
+    if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray body = response.value(QStringLiteral("message")).toByteArray();
-    const bool written = file.write(body) == body.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    // The buffer's last part goes out at the flush; commit() alone would not notice it failing.
+    if (file.write(body) != body.size() || !file.flush()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 void CExportDebugCtrl::saveFileHandler(const QVariant& context, CHttpClient2::ENetworkError error,

@@ -8,8 +8,8 @@
 #include "ParamReply.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMetaObject>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QtDebug>
 
@@ -157,8 +157,10 @@ QString CExportDevicesCtrl::FilePath() const
 
 bool CExportDevicesCtrl::WriteExportFile(const QList<QVariantMap>& records)
 {
-    QFile file(FilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    // The list goes to a file beside the target and replaces it only once complete, so a disk
+    // that fills up half-way leaves the earlier export (a retry writes the same file) intact.
+    QSaveFile file(FilePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qDebug() << "CExportDevicesCtrl::WriteExportFile.open() failed";
         return false;
     }
@@ -190,7 +192,10 @@ bool CExportDevicesCtrl::WriteExportFile(const QList<QVariantMap>& records)
             << csvField(value(kFirmwareVersion)) << '\n';
     }
     out.flush();
-    const bool ok = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
+    if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }

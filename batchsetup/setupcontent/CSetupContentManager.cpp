@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QUrl>
 
@@ -536,8 +536,10 @@ void CSetupContentManager::ResetDirty()
 
 bool CSetupContentManager::WriteToFile(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    // The template goes to a file beside the target and replaces it only once complete: a
+    // failed save must not leave a half-written template where a good one was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qDebug() << "Cannot open file in CSetupContentManager::WriteToFile";
         return false;
     }
@@ -550,8 +552,12 @@ bool CSetupContentManager::WriteToFile(const QString& path) const
         out << entry.uid << ',' << entry.channel << ",\"" << entry.set->currentOpt() << "\",\n";
     }
     out.flush();
-    file.close();
-    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 bool CSetupContentManager::ReadFromFile(const QString& path)

@@ -36,6 +36,7 @@ private slots:
     void readsTheMacOfAFile();
     void uploadsEachFileToItsOwnDevice();
     void refusedLicenceIsAFailure();
+    void licenceThatVanishesCannotBeOpened();
     void selectionWithoutMatchChangesNothing();
 
 private:
@@ -214,6 +215,34 @@ void TestZapkLicense::refusedLicenceIsAFailure()
     QVERIFY(failed);
     QCOMPARE(failed->rowCount(), 1);
     QCOMPARE(failed->index(0, 0).data(CDeviceInfo::ipRole).toString(), m_fleet.ip(1));
+}
+
+void TestZapkLicense::licenceThatVanishesCannotBeOpened()
+{
+    CMainDeviceChain chain;
+    m_fleet.select(chain, {0, 1});
+    CZapkLicensePageCtrl page;
+    QVERIFY(page.SetMainModelCtrl(chain.modelCtrl()));
+    page.enterPage();
+    const QString kept = write(digitsOf(0) + ".lic", "x");
+    const QString vanishing = write(digitsOf(1) + ".lic", "x");
+    const QString licenceBefore = licenseOf(1);
+    // Matched while it was there, gone when its upload is due.
+    QCOMPARE(page.addFilePaths({QUrl::fromLocalFile(kept), QUrl::fromLocalFile(vanishing)}), 0);
+    QVERIFY(QFile::remove(vanishing));
+    QSignalSpy completed(&page, &CPageCtrl::completed);
+    page.start(0);
+    QVERIFY(completed.wait(30000));
+    QCOMPARE(
+        CameraAppsFixture::statusOf(page, CameraAppsFixture::pageRow(page, m_fleet.ip(1)), "1"),
+        int(CCorvaneTableStatus::ZapkLicensePage_CannotOpenFile));
+    QCOMPARE(
+        CameraAppsFixture::statusOf(page, CameraAppsFixture::pageRow(page, m_fleet.ip(0)), "1"),
+        int(CCorvaneTableStatus::ZapkLicensePage_Success));
+    QCOMPARE(page.PageModel()->index(0, 0).data(CZapkLicensePageModel::errorCountRole).toInt(), 1);
+    QVERIFY(
+        m_fleet.received(m_fleet.ip(1), "POST", "/cgi-bin/admin/upload_zapklicense.cgi").isEmpty());
+    QCOMPARE(licenseOf(1), licenceBefore);
 }
 
 void TestZapkLicense::selectionWithoutMatchChangesNothing()

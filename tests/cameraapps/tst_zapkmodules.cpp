@@ -8,6 +8,7 @@
 #include "CDeviceInfo.h"
 #include "CDeviceListModel.h"
 #include "CDeviceSortFilterModel.h"
+#include "CFileSizeLimit.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
 #include "CSetDevicesCtrl.h"
@@ -18,6 +19,7 @@
 #include "CameraAppsFixture.h"
 #include "Worker.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonObject>
@@ -45,6 +47,20 @@ int threadCount()
     return -1;
 }
 
+// Every file below root with its content, paths relative to root.
+QMap<QString, QByteArray> contentsBelow(const QString& root)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        contents.insert(QDir(root).relativeFilePath(path),
+                        file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unread>"));
+    }
+    return contents;
+}
+
 } // namespace
 
 class TestZapkModules : public QObject
@@ -64,6 +80,8 @@ private slots:
     void configurationUpload();
     void exportWritesTheDevicesFiles_data();
     void exportWritesTheDevicesFiles();
+    void exportToAPlaceThatCannotTakeIt_data();
+    void exportToAPlaceThatCannotTakeIt();
     void trendMicroLogExport();
     void discoveryOfAFleetUsesBoundedThreads();
 
@@ -489,6 +507,77 @@ void TestZapkModules::exportWritesTheDevicesFiles()
         QCOMPARE(files.first().section('/', 2), savedAs);
         QVERIFY(!QFile::exists("/tmp/ardmere-zapk-abs.txt") || savedAs != "ardmere-zapk-abs.txt");
     }
+}
+
+void TestZapkModules::exportToAPlaceThatCannotTakeIt_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("folder is a regular file") << "file";
+    // sysfs refuses new folders even to root.
+    QTest::newRow("read-only file system") << "/sys/ardmere-test-zapk";
+    QTest::newRow("disk fills up over an earlier export") << "full";
+}
+
+void TestZapkModules::exportToAPlaceThatCannotTakeIt()
+{
+    QFETCH(QString, place);
+    const QString ip = m_fleet.ip(0);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QString chosen = base.filePath("chosen");
+    if (place == "file") {
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a folder");
+    } else if (place == "full") {
+        QVERIFY(QDir().mkpath(chosen));
+    } else {
+        chosen = place;
+        QVERIFY(!QFileInfo::exists(chosen));
+    }
+    CMainDeviceChain chain;
+    CZAPKPageCtrl page;
+    QVERIFY(enter(chain, page, {0}));
+    showAndSelect(page, "VCA");
+    page.exportClicked();
+    page.setZAPKExportDir(QUrl::fromLocalFile(chosen));
+    QSignalSpy completed(&page, &CPageCtrl::completed);
+    QSignalSpy result(&page, &CZAPKPageCtrl::exportResult);
+
+    QMap<QString, QByteArray> earlier = contentsBelow(base.path());
+    if (place == "full") {
+        // Two attempts at most: the minute (the run folder's name) can turn during one pair of
+        // exports, not during two.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QString minute = QDateTime::currentDateTime().toString("yyyyMMdd_hhmm");
+            page.exportStereo("VCA", 0, ip);
+            QVERIFY(completed.wait(20000));
+            QCOMPARE(result.last().at(0).toString(), QString("success"));
+            earlier = contentsBelow(base.path());
+            QCOMPARE(earlier.size(), 2);
+            result.clear();
+            {
+                // Less than either file: each is cut off after its first bytes.
+                CFileSizeLimit full(5);
+                QVERIFY(full.isActive());
+                page.exportStereo("VCA", 0, ip);
+                QVERIFY(completed.wait(20000));
+            }
+            if (QDateTime::currentDateTime().toString("yyyyMMdd_hhmm") == minute)
+                break;
+            QVERIFY(QDir(chosen).removeRecursively());
+            QVERIFY(QDir().mkpath(chosen));
+        }
+    } else {
+        page.exportStereo("VCA", 0, ip);
+        QVERIFY(completed.wait(20000));
+    }
+    QVERIFY(!result.isEmpty());
+    QCOMPARE(result.last().at(0).toString(), QString("unknown fail"));
+    QCOMPARE(codeAt(page, rowOf(page, ip, "VCA")), int(CCorvaneTableStatus::ZAPKPage_UnknownFail));
+    // The earlier export byte for byte, and nothing half-written beside it.
+    QCOMPARE(contentsBelow(base.path()), earlier);
+    QVERIFY(!QFileInfo::exists("/sys/ardmere-test-zapk"));
 }
 
 void TestZapkModules::trendMicroLogExport()

@@ -323,6 +323,10 @@ void TestHttpClient2::newBatchTimesOutTheOldOne()
             });
     client.SendGet({context(0), context(1)}, "/cgi-bin/admin/getparam.cgi", {"system_hostname"});
     QCOMPARE(client.PendingCount(), 2);
+    // Requests go out in slices bounded by time, so on a slow machine (or under the sanitizers)
+    // the second may wait for the next turn of the event loop: both are to be in flight here.
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 2, 10000);
+    QVERIFY(order.isEmpty());
     client.SendGet({context(2)}, "/cgi-bin/admin/getparam.cgi", {"system_hostname"});
     // Both old devices were settled before the new request went out.
     QCOMPARE(sentWhenFirstTimedOut, 2);

@@ -260,7 +260,10 @@ void TestFirmwareUpgrade::failuresEndAtTheirCodes_data()
 {
     QTest::addColumn<int>("device");
     QTest::addColumn<QJsonObject>("state"); // simulator state set before the run
-    QTest::addColumn<QString>("fileModel"); // empty: a file that does not exist
+    // The model the file is made for; empty: a file that does not exist; "<empty>": a file of
+    // size zero; "<folder>": a folder chosen as the file; "<vanishes>": a good file that is
+    // deleted between the choice and the start.
+    QTest::addColumn<QString>("fileModel");
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("verified"); // whether any verification request went out
@@ -273,6 +276,15 @@ void TestFirmwareUpgrade::failuresEndAtTheirCodes_data()
         << "ardmere1" << int(CCorvaneTableStatus::FirmwarePage_Fail) << false;
     QTest::newRow("missing file") << 2 << QJsonObject() << QString() << "ardmere1"
                                   << int(CCorvaneTableStatus::FirmwarePage_CannotOpenFile) << false;
+    QTest::newRow("file of size zero refused")
+        << 3 << QJsonObject() << "<empty>"
+        << "ardmere1" << int(CCorvaneTableStatus::FirmwarePage_Fail) << false;
+    QTest::newRow("folder chosen as the file")
+        << 5 << QJsonObject() << "<folder>"
+        << "ardmere1" << int(CCorvaneTableStatus::FirmwarePage_CannotOpenFile) << false;
+    QTest::newRow("file vanishes after the choice")
+        << 1 << QJsonObject() << "<vanishes>"
+        << "ardmere1" << int(CCorvaneTableStatus::FirmwarePage_CannotOpenFile) << false;
     QTest::newRow("wrong password")
         << 4 << QJsonObject() << "QD8182"
         << "wrong" << int(CCorvaneTableStatus::FirmwarePage_AuthFail) << false;
@@ -303,9 +315,26 @@ void TestFirmwareUpgrade::failuresEndAtTheirCodes()
     page.SetMainModelCtrl(chain.modelCtrl());
     page.enterPage();
     QCOMPARE(page.PageModel()->rowCount(), 1);
-    const QString path =
-        fileModel.isEmpty() ? m_files.filePath("missing.pkg") : firmwareFile(fileModel, "0999z");
+    QString path;
+    if (fileModel.isEmpty()) {
+        path = m_files.filePath("missing.pkg");
+    } else if (fileModel == "<empty>") {
+        path = m_files.filePath("QB9365-QXOR-0998z.pkg");
+        QFile empty(path);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    } else if (fileModel == "<folder>") {
+        path = m_files.filePath("QB9365-QXOR-0997z.pkg");
+        QVERIFY(QDir().mkpath(path));
+    } else if (fileModel == "<vanishes>") {
+        path = m_files.filePath("vanishing/QB9365-QXOR-0996z.pkg");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::copy(firmwareFile("QB9365", "0996z"), path));
+    } else {
+        path = firmwareFile(fileModel, "0999z");
+    }
     page.setFirmwarePath(0, QUrl::fromLocalFile(path));
+    if (fileModel == "<vanishes>")
+        QVERIFY(QFile::remove(path));
     QList<int> seen;
     connect(page.StatusLayer(), &QAbstractItemModel::dataChanged, this,
             [&]() { seen.append(statusOf(page, 0)); });

@@ -10,6 +10,6 @@ function(ardmere_netns_test name)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform)
     add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/tests/platform/run-in-netns.sh $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS netns
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=0;PYXERA_LOOPBACK_ONLY=1;${ARG_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;${ARDMERE_TEST_LEAK_CHECK};${ARDMERE_TEST_LSAN_OPTIONS};PYXERA_LOOPBACK_ONLY=1;${ARG_ENV}")
 endfunction()
 
