@@ -42,7 +42,8 @@ class FleetProgramCase(unittest.TestCase):
         that nothing it still does can undo the reset), its state and its log of requests
         cleared."""
         for ip in self.sim.addresses:
-            self.assertTrue(wait_for(lambda: self.sim.device(ip)["state"] == "online"), ip)
+            self.assertTrue(wait_for(lambda: self.sim.device(ip)["state"] == "online"),
+                            "%s is %s" % (ip, self.sim.device(ip).get("state")))
         self.sim.reset()
         for ip in self.sim.addresses:
             self.sim.clear_received(ip)
