@@ -8,10 +8,10 @@
 #include "CCorvaneTableStatus.h"
 #include "CDevicePackInstaller.h"
 #include "CFileSizeLimit.h"
+#include "FileContents.h"
 #include "COptionList.h"
 #include "CSetupContentManager.h"
 
-#include <QDirIterator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,19 +30,6 @@ enum class Target
     FolderVanishes,
     DiskFillsUp
 };
-
-QMap<QString, QByteArray> contentsBelow(const QString& root)
-{
-    QMap<QString, QByteArray> contents;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        contents.insert(QDir(root).relativeFilePath(path),
-                        file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unread>"));
-    }
-    return contents;
-}
 
 bool writeFile(const QString& path, const QByteArray& content)
 {

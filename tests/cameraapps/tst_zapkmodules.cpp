@@ -9,6 +9,7 @@
 #include "CDeviceListModel.h"
 #include "CDeviceSortFilterModel.h"
 #include "CFileSizeLimit.h"
+#include "FileContents.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
 #include "CSetDevicesCtrl.h"
@@ -45,20 +46,6 @@ int threadCount()
             return line.mid(8).trimmed().toInt();
     }
     return -1;
-}
-
-// Every file below root with its content, paths relative to root.
-QMap<QString, QByteArray> contentsBelow(const QString& root)
-{
-    QMap<QString, QByteArray> contents;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        contents.insert(QDir(root).relativeFilePath(path),
-                        file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unread>"));
-    }
-    return contents;
 }
 
 } // namespace

@@ -13,13 +13,13 @@
 #include "CExportDebugPageCtrl.h"
 #include "CExportDevicesPageCtrl.h"
 #include "CFileSizeLimit.h"
+#include "FileContents.h"
 #include "CFreePort.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
 #include "CSelectableRoleModel.h"
 
 #include <QDateTime>
-#include <QDirIterator>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -69,7 +69,6 @@ private:
     void fillMainList(CMainDeviceChain& chain);
     static void addTargets();
     // Every file below root with its content, paths relative to root.
-    static QMap<QString, QByteArray> contentsBelow(const QString& root);
     template <class Page> static int statusOf(Page& page, int row)
     {
         return page.StatusLayer()
@@ -122,19 +121,6 @@ void TestBadUserInput::addTargets()
     QTest::newRow("read-only file system") << Target::ReadOnlyFileSystem;
     QTest::newRow("folder vanishes after the choice") << Target::FolderVanishes;
     QTest::newRow("disk fills up over an earlier export") << Target::DiskFillsUp;
-}
-
-QMap<QString, QByteArray> TestBadUserInput::contentsBelow(const QString& root)
-{
-    QMap<QString, QByteArray> contents;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        contents.insert(QDir(root).relativeFilePath(path),
-                        file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unread>"));
-    }
-    return contents;
 }
 
 void TestBadUserInput::deviceListCannotBeWritten_data()

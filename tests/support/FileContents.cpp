@@ -1,0 +1,18 @@
+#include "FileContents.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+QMap<QString, QByteArray> contentsBelow(const QString& root)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        contents.insert(QDir(root).relativeFilePath(path),
+                        file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unread>"));
+    }
+    return contents;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// Every file below root with its content, keyed by its path relative to root; a file that cannot
+// be read shows as "<unread>". Tests compare two such snapshots to prove that a failed write left
+// the disk exactly as it was.
+QMap<QString, QByteArray> contentsBelow(const QString& root);
