@@ -17,14 +17,9 @@
 #include "CNeedPasswordFilterModel.h"
 #include "CPasswordPolicyCheck.h"
 #include "CUnauthorizedFilterModel.h"
-#ifdef ARDMERE_HAVE_REMOTECONTROL
 #include "UIRemoteControl.h"
-#endif
-#ifdef ARDMERE_HAVE_BATCHSETUP
 #include "CBatchSetupPageCtrl.h"
 #include "CDevicePackInstaller.h"
-#endif
-#ifdef ARDMERE_HAVE_MAINTENANCE
 #include "CAssignIpPageCtrl.h"
 #include "CCgiGetPageCtrl.h"
 #include "CExportDebugPageCtrl.h"
@@ -32,13 +27,8 @@
 #include "CPageCtrl.h"
 #include "CRebootPageCtrl.h"
 #include "CRestorePageCtrl.h"
-#endif
-#ifdef ARDMERE_HAVE_FIRMWARE
 #include "CFirmwarePageCtrl.h"
 #include "CFirmwarePageModel.h"
-#endif
-#ifdef ARDMERE_HAVE_CAMERAAPPS
-#include "CModelCtrl.h"
 #include "CZAPKLeftModel.h"
 #include "CZAPKPageCtrl.h"
 #include "CZAPKPageModel.h"
@@ -47,7 +37,6 @@
 #include "CZapkPackagePageCtrl.h"
 #include "CZapkPackagePageModel.h"
 #include "MemoryPolicy.h"
-#endif
 
 #include <QApplication>
 #include <QDir>
@@ -74,7 +63,6 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Ardmere"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("ardmere.example"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
-#ifdef ARDMERE_HAVE_APPICON
     {
         // Every rendered size of the icon, so that the window manager never scales one up; the
         // desktop file name lets a Wayland compositor match the window to its menu entry.
@@ -85,22 +73,17 @@ int main(int argc, char* argv[])
         QGuiApplication::setWindowIcon(icon);
         QGuiApplication::setDesktopFileName(QStringLiteral(ARDMERE_DESKTOP_ID));
     }
-#endif
 
     // Device pack: a newer ".vdp" beside the program is unpacked before anything reads the pack.
-    QString devicePackVersion;
     // [seam: device pack preparation]
-#ifdef ARDMERE_HAVE_BATCHSETUP
     const CDevicePackInstaller devicePackInstaller = CDevicePackInstaller::forApplication();
-    devicePackVersion = devicePackInstaller.prepareDevicePack();
-#endif
+    const QString devicePackVersion = devicePackInstaller.prepareDevicePack();
 
     registerDeviceMetaTypes();
 
-    // Controllers, in their fixed creation order. Each operation subsystem joins here when it is
-    // built: alias address, main page, batch setup, IP assignment, application packages and
-    // licences, restore, debug export, CGI, system, application modules, firmware, reboot, device
-    // export.
+    // Controllers, in their fixed creation order: alias address, main page, batch setup, IP
+    // assignment, application packages and licences, restore, debug export, CGI, system,
+    // application modules, firmware, reboot, device export.
     // [seam: alias address controller]
     // SIGTERM and SIGINT end the event loop instead of the process, so that everything below is
     // destroyed in order and the alias addresses are removed.
@@ -108,36 +91,22 @@ int main(int argc, char* argv[])
     CAliasIpCtrl aliasIpCtrl;
     CMainPageCtrl mainPageCtrl;
     CMainDeviceChain& mainDeviceChain = *mainPageCtrl.chain();
-#ifdef ARDMERE_HAVE_BATCHSETUP
     CBatchSetupPageCtrl batchSetupPageCtrl(devicePackInstaller.workDirectory());
-#endif
     // [seam: page controllers before the system controller]
-#ifdef ARDMERE_HAVE_MAINTENANCE
     CAssignIpPageCtrl assignIpPageCtrl;
-#endif
-#ifdef ARDMERE_HAVE_CAMERAAPPS
     CZapkPackagePageCtrl zapkPackagePageCtrl;
     CZapkLicensePageCtrl zapkLicensePageCtrl;
-#endif
-#ifdef ARDMERE_HAVE_MAINTENANCE
     CRestorePageCtrl restorePageCtrl;
     CExportDebugPageCtrl exportDebugPageCtrl;
     CCgiGetPageCtrl cgiGetPageCtrl;
-#endif
     CSystemCtrl systemCtrl;
     // The password dialogs judge typed passwords with it.
     CPasswordPolicyCheck passwordPolicyCheck;
     // [seam: page controllers after the system controller]
-#ifdef ARDMERE_HAVE_CAMERAAPPS
     CZAPKPageCtrl zapkPageCtrl;
-#endif
-#ifdef ARDMERE_HAVE_FIRMWARE
     CFirmwarePageCtrl firmwarePageCtrl;
-#endif
-#ifdef ARDMERE_HAVE_MAINTENANCE
     CRebootPageCtrl rebootPageCtrl;
     CExportDevicesPageCtrl exportDevicesPageCtrl;
-#endif
 
     QQmlApplicationEngine engine;
     QQuickWindow::setDefaultAlphaBuffer(
@@ -146,18 +115,10 @@ int main(int argc, char* argv[])
     qmlRegisterType<CCorvaneTableStatus>("CCorvaneTableStatus", 1, 0, "CCorvaneTableStatus");
     qmlRegisterType<CMainPageCtrl>("CMainPageCtrl", 1, 0, "CMainPageCtrl");
     // [seam: QML types of page controllers]
-#ifdef ARDMERE_HAVE_MAINTENANCE
     qmlRegisterType<CPageCtrl>("CPageCtrl", 1, 0, "CPageCtrl");
-#endif
-#ifdef ARDMERE_HAVE_FIRMWARE
     qmlRegisterType<CFirmwarePageCtrl>("CFirmwarePageCtrl", 1, 0, "CFirmwarePageCtrl");
-#endif
-#ifdef ARDMERE_HAVE_MAINTENANCE
     qmlRegisterType<CAssignIpPageCtrl>("CAssignIpPageCtrl", 1, 0, "CAssignIpPageCtrl");
-#endif
-#ifdef ARDMERE_HAVE_CAMERAAPPS
     qmlRegisterType<CZAPKPageCtrl>("CZAPKPageCtrl", 1, 0, "CZAPKPageCtrl");
-#endif
 
     QQmlContext* context = engine.rootContext();
     // [seam: aliasIpCtrl]
@@ -174,7 +135,6 @@ int main(int argc, char* argv[])
                                 mainDeviceChain.needPasswordFilterModel());
     mainPageCtrl.setEngine(&engine);
     context->setContextProperty(QStringLiteral("mainPageCtrl"), &mainPageCtrl);
-#ifdef ARDMERE_HAVE_BATCHSETUP
     batchSetupPageCtrl.SetMainModelCtrl(mainDeviceChain.modelCtrl());
     context->setContextProperty(QStringLiteral("batchSetupPageCtrl"), &batchSetupPageCtrl);
     context->setContextProperty(QStringLiteral("batchSetupDevicesModel"),
@@ -187,9 +147,7 @@ int main(int argc, char* argv[])
                                 batchSetupPageCtrl.TemplateDevicesModel());
     context->setContextProperty(QStringLiteral("batchSetupTemplateDevicesModelCtrl"),
                                 batchSetupPageCtrl.TemplateDevicesModelCtrl());
-#endif
     // [seam: the page controllers' context properties]
-#ifdef ARDMERE_HAVE_MAINTENANCE
     {
         // Each page takes the user's selection from the main page's list controller.
         const auto publish = [context, &mainDeviceChain](CPageCtrl& page, const QString& prefix,
@@ -204,7 +162,6 @@ int main(int argc, char* argv[])
                 context->setContextProperty(prefix + QStringLiteral("FailedModel"),
                                             page.FailedModel());
         };
-#ifdef ARDMERE_HAVE_CAMERAAPPS
         // The application page finds its devices in the main list itself.
         zapkPageCtrl.SetMainDeviceList(mainDeviceChain.sortFilterModel());
         context->setContextProperty(QStringLiteral("zapkPageCtrl"), &zapkPageCtrl);
@@ -219,8 +176,6 @@ int main(int argc, char* argv[])
                                     zapkPageCtrl.SelectedModelCtrl());
         context->setContextProperty(QStringLiteral("zapkStereoExportCtrl"),
                                     zapkPageCtrl.StereoExportCtrl());
-#endif
-#ifdef ARDMERE_HAVE_FIRMWARE
         firmwarePageCtrl.SetMainModelCtrl(mainDeviceChain.modelCtrl());
         context->setContextProperty(QStringLiteral("firmwarePageCtrl"), &firmwarePageCtrl);
         context->setContextProperty(QStringLiteral("firmwarePageModel"),
@@ -229,15 +184,12 @@ int main(int argc, char* argv[])
                                     firmwarePageCtrl.DevicesModel());
         context->setContextProperty(QStringLiteral("firmwareDevicesModelCtrl"),
                                     firmwarePageCtrl.DevicesModelCtrl());
-#endif
-#ifdef ARDMERE_HAVE_CAMERAAPPS
         publish(zapkPackagePageCtrl, QStringLiteral("zapkPackage"), false);
         context->setContextProperty(QStringLiteral("zapkPackagePageModel"),
                                     zapkPackagePageCtrl.PageModel());
         publish(zapkLicensePageCtrl, QStringLiteral("zapkLicense"), false);
         context->setContextProperty(QStringLiteral("zapkLicensePageModel"),
                                     zapkLicensePageCtrl.PageModel());
-#endif
         publish(rebootPageCtrl, QStringLiteral("reboot"), true);
         publish(restorePageCtrl, QStringLiteral("restore"), true);
         publish(cgiGetPageCtrl, QStringLiteral("cgiGet"), false);
@@ -251,15 +203,12 @@ int main(int argc, char* argv[])
         context->setContextProperty(QStringLiteral("assignIpDevicesModelCtrl"),
                                     assignIpPageCtrl.DevicesModelCtrl());
     }
-#endif
     context->setContextProperty(QStringLiteral("systemCtrl"), &systemCtrl);
     context->setContextProperty(QStringLiteral("passwordPolicyCheck"), &passwordPolicyCheck);
     context->setContextProperty(QStringLiteral("strDevicePackVersion"), devicePackVersion);
 
     // [seam: DevicePack.rcc registration]
-#ifdef ARDMERE_HAVE_BATCHSETUP
     devicePackInstaller.registerResource();
-#endif
 
     QUrl mainUrl(QStringLiteral("qrc:/src/qml/main.qml"));
     if (argc > 1)
@@ -274,7 +223,6 @@ int main(int argc, char* argv[])
     }
 
     // [seam: remote-control server]
-#ifdef ARDMERE_HAVE_REMOTECONTROL
     // Declared after the engine, so it is destroyed first: no command can reach a QML object
     // while the scene is being torn down.
     std::shared_ptr<UIRemoteControl> remoteControl;
@@ -285,7 +233,6 @@ int main(int argc, char* argv[])
         remoteControl = std::make_shared<UIRemoteControl>(engine.rootObjects().first(),
                                                           engine.rootContext(), port);
     }
-#endif
 
     return app.exec();
 }

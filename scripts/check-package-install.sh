@@ -76,7 +76,7 @@ cp "$deb" "$root/tmp/"
 cp "$here/scripts/check-package-install-inside.sh" "$root/tmp/"
 # A language to switch to, in case the package carries none yet.
 lrelease=$(command -v lrelease || echo /usr/lib/qt5/bin/lrelease)
-"$lrelease" -silent "$here/tests/app/French.ts" -qm "$root/tmp/French.qm"
+"$lrelease" -silent "$here/tests/core/French.ts" -qm "$root/tmp/French.qm"
 echo "   $(($(date +%s) - started)) s"
 
 # The mounts live in a mount namespace of their own and vanish with it, whatever happens.

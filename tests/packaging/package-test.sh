@@ -153,7 +153,7 @@ start)
     lrelease=$(command -v lrelease || echo /usr/lib/qt5/bin/lrelease)
     if [[ ! -f $program/language/French.qm ]]; then
         mkdir -p "$program/language"
-        "$lrelease" -silent "$source/tests/app/French.ts" -qm "$program/language/French.qm"
+        "$lrelease" -silent "$source/tests/core/French.ts" -qm "$program/language/French.qm"
     fi
     cat >"$work/scene.qml" <<'QML'
 import QtQuick 2.15
