@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
     QQuickWindow::setDefaultAlphaBuffer(
         readSettingsValue(QStringLiteral("transparentWindow"), true).toBool());
 
-    qmlRegisterType<CCorvaneTableStatus>("CCorvaneTableStatus", 1, 0, "CCorvaneTableStatus");
+    CCorvaneTableStatus::registerQmlTypes();
     qmlRegisterType<CMainPageCtrl>("CMainPageCtrl", 1, 0, "CMainPageCtrl");
     // [seam: QML types of page controllers]
     qmlRegisterType<CPageCtrl>("CPageCtrl", 1, 0, "CPageCtrl");

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QVariant>
 
 // The one numbering of row statuses shared by every page: -1 no status, 0 a failure of unknown
-// cause, and a block of a hundred per page. QML reads the names as CCorvaneTableStatus.<Name>;
-// the icon and text of each code live in the status table of the QML scripts (js/StatusTable.js).
+// cause, and a block of a hundred per page, with the icon and text each code shows. QML reads the
+// names as CCorvaneTableStatus.<Name> and the looks through the shared instance StatusTable
+// (registerQmlTypes). A code without an entry (Empty, ZAPKPage_UnsupportedVersion, anything
+// unknown) shows no icon and no text.
 class CCorvaneTableStatus : public QObject
 {
     Q_OBJECT
@@ -121,4 +125,22 @@ public:
     Q_ENUM(E_Status_Table)
 
     explicit CCorvaneTableStatus(QObject* parent = nullptr) : QObject(parent) {}
+
+    // The icon key of code ("SUCCESS", "LOGIN_SUCCESS", "LOGIN_FAIL", "WARNING", "NEEDPASSWORD",
+    // "LOADING"), or "" when it shows none. Only a number is a code: a text or an unset role
+    // shows nothing.
+    Q_INVOKABLE QString statusIcon(const QVariant& code) const;
+    // The translated line of code in a list of failed devices, or "" when it has none.
+    Q_INVOKABLE QString statusText(const QVariant& code) const;
+    // The translated tip of code's icon: its text, unless the entry has a tip of its own.
+    Q_INVOKABLE QString statusTooltip(const QVariant& code) const;
+    // The image of an icon key, or "" for LOADING (an animation) and for keys without an image.
+    Q_INVOKABLE QString iconSource(const QString& key) const;
+    // The status code in a status role's value: the value itself when it is a number, the entry
+    // under key when it is a map of statuses per page; -1 when there is none.
+    Q_INVOKABLE int codeUnderKey(const QVariant& value, const QString& key) const;
+
+    // The enumeration as the type CCorvaneTableStatus and one shared table as the singleton
+    // StatusTable, both in the module "CCorvaneTableStatus 1.0".
+    static void registerQmlTypes();
 };

@@ -7,9 +7,30 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
-// The status table of the QML scripts against the enumeration, and the status cell that shows it.
+namespace {
+// Marks every text of one context, so a test sees which context a text is looked up in.
+class MarkingTranslator : public QTranslator
+{
+public:
+    explicit MarkingTranslator(const char* context) : m_context(context) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, m_context) != 0)
+            return QString();
+        return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
+    }
+
+private:
+    const char* m_context;
+};
+} // namespace
+
+// The status table of the enumeration as QML reads it (the singleton StatusTable), and the status
+// cell that shows it.
 class TestStatusTable : public QObject
 {
     Q_OBJECT
@@ -40,15 +61,17 @@ class TestStatusTable : public QObject
 private slots:
     void initTestCase()
     {
-        m_table = create("import QtQuick 2.15\n"
-                         "import \"qrc:/src/qml/js/StatusTable.js\" as T\n"
-                         "QtObject {\n"
-                         "  function text(c) { return T.statusText(c) }\n"
-                         "  function tooltip(c) { return T.statusTooltip(c) }\n"
-                         "  function icon(c) { return T.statusIcon(c) }\n"
-                         "  function codes(x) { return T.statusDataList.map(function(e) {"
-                         " return e.code }) }\n"
-                         "}\n");
+        CCorvaneTableStatus::registerQmlTypes();
+        m_table =
+            create("import QtQuick 2.15\n"
+                   "import CCorvaneTableStatus 1.0\n"
+                   "QtObject {\n"
+                   "  function text(c) { return StatusTable.statusText(c) }\n"
+                   "  function tooltip(c) { return StatusTable.statusTooltip(c) }\n"
+                   "  function icon(c) { return StatusTable.statusIcon(c) }\n"
+                   "  function underKey(v) { return StatusTable.codeUnderKey(v.value, v.key) }\n"
+                   "  function named(x) { return CCorvaneTableStatus.RebootPage_Timeout }\n"
+                   "}\n");
         QVERIFY(m_table);
     }
 
@@ -121,23 +144,62 @@ private slots:
         QCOMPARE(call("text", QString("104")).toString(), QString());
     }
 
-    // Every code of the enumeration except the two without a look has an entry, and the table
-    // names no code the enumeration lacks: the two lists cannot drift apart unnoticed.
-    void tableMatchesEnumeration()
+    // A new code of the enumeration needs an entry of its own, or it shows nothing: every code
+    // has an icon except the three that deliberately show none.
+    void everyCodeShowsAnIcon()
     {
+        const QSet<int> without{CCorvaneTableStatus::Empty,
+                                CCorvaneTableStatus::MainPage_AuthorizePreTestFailed,
+                                CCorvaneTableStatus::ZAPKPage_UnsupportedVersion};
         const QMetaEnum meta = QMetaEnum::fromType<CCorvaneTableStatus::E_Status_Table>();
-        QSet<int> enumCodes;
-        for (int i = 0; i < meta.keyCount(); ++i)
-            enumCodes.insert(meta.value(i));
-        enumCodes.remove(CCorvaneTableStatus::Empty);
-        enumCodes.remove(CCorvaneTableStatus::ZAPKPage_UnsupportedVersion);
+        QCOMPARE(meta.keyCount(), 94);
+        for (int i = 0; i < meta.keyCount(); ++i) {
+            const int code = meta.value(i);
+            QCOMPARE(call("icon", code).toString().isEmpty(), without.contains(code));
+        }
+    }
 
-        QSet<int> tableCodes;
-        const QVariantList codes = call("codes", 0).toList();
-        for (const QVariant& code : codes)
-            tableCodes.insert(code.toInt());
-        QCOMPARE(codes.size(), tableCodes.size());
-        QCOMPARE(tableCodes, enumCodes);
+    void enumerationNamesReachQml() { QCOMPARE(call("named", 0).toInt(), 806); }
+
+    void codeUnderKey_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("code");
+
+        const QVariantMap perPage{
+            {"reboot", 802}, {"restore", QString("703")}, {"export", QString("none")}};
+        QTest::newRow("a number is the code") << QVariant(104) << "" << 104;
+        QTest::newRow("a number ignores the key") << QVariant(0) << "reboot" << 0;
+        QTest::newRow("the entry under the key") << QVariant(perPage) << "reboot" << 802;
+        QTest::newRow("an entry as text") << QVariant(perPage) << "restore" << 703;
+        QTest::newRow("an entry that is no number") << QVariant(perPage) << "export" << -1;
+        QTest::newRow("a key without entry") << QVariant(perPage) << "firmware" << -1;
+        QTest::newRow("a map without key") << QVariant(perPage) << "" << -1;
+        QTest::newRow("a text is no code") << QVariant(QString("104")) << "" << -1;
+        QTest::newRow("an unset role") << QVariant() << "reboot" << -1;
+    }
+
+    void codeUnderKey()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, key);
+        QFETCH(int, code);
+        const QVariantMap argument{{"value", value}, {"key", key}};
+        QCOMPARE(call("underKey", argument).toInt(), code);
+    }
+
+    // The texts are translated in the context the translation files name them in.
+    void textsAreTranslatedInTheTableContext()
+    {
+        MarkingTranslator translator("CCorvaneTableStatus");
+        QCoreApplication::installTranslator(&translator);
+        const QString text = call("text", 1202).toString();
+        const QString tooltip = call("tooltip", 1202).toString();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(text, QString("<Failed>"));
+        QCOMPARE(tooltip, QString("<Failed to change package status>"));
+        QCOMPARE(call("text", 1202).toString(), QString("Failed"));
     }
 
     void statusCell_data()

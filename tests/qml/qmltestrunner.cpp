@@ -1,4 +1,16 @@
-// Runs one Qt Quick Test file (given with -input) against the program's compiled-in QML.
+// Runs one Qt Quick Test file (given with -input) against the program's compiled-in QML, with the
+// QML types the program registers.
+#include "CCorvaneTableStatus.h"
+
+#include <QObject>
 #include <QtQuickTest>
 
-QUICK_TEST_MAIN(ardmere_qml)
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { CCorvaneTableStatus::registerQmlTypes(); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(ardmere_qml, Setup)
+#include "qmltestrunner.moc"

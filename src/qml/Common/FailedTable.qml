@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import "../js/StatusTable.js" as StatusTable
+import CCorvaneTableStatus 1.0
 
 // The failed devices of a page, one line each: the address and the status text of its code
 // under statusKey. With more than maxCollapsedLines lines it starts collapsed behind a "more"

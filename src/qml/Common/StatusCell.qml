@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import "../js/StatusTable.js" as StatusTable
+import CCorvaneTableStatus 1.0
 
 // The status column of every device table: the icon of the row's status code with its text as a
 // tooltip. A value that is not a plain number (an unset role) shows nothing.

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import "../js/StatusTable.js" as StatusTable
+import CCorvaneTableStatus 1.0
 
 // The image of a status icon key (SUCCESS, LOGIN_SUCCESS, LOGIN_FAIL, WARNING, NEEDPASSWORD),
 // the busy animation for LOADING, nothing for any other key; strTooltip is its tip.

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import "../js/StatusTable.js" as StatusTable
+import CCorvaneTableStatus 1.0
 
 // A status cell of a page's device table: the status text of the row's code under the page's
 // status key (the table's statusKey), with its icon.

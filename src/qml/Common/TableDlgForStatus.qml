@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import "../js/StatusTable.js" as StatusTable
+import CCorvaneTableStatus 1.0
 
 // A status cell: the icon of the row's status code with its text as the tip. A value that is
 // not a number (a per-page map of statuses) shows nothing.

@@ -1,9 +1,9 @@
 import QtQuick 2.15
-import "../js/StatusTable.js" as StatusTable
+import CCorvaneTableStatus 1.0
 
-// The status cell of the application pages: success icon for 1201, busy for 1200, and a
-// warning icon with a text for the failures (1202 shows failureText, the error of the window
-// that shows the table; 0 shows "Failed").
+// The status cell of the application pages: success icon for ZAPKPage_Success, busy for
+// ZAPKPage_Loading, and a warning icon with a text for the failures (ZAPKPage_UnknownFail shows
+// failureText, the error of the window that shows the table; UnknownFail shows "Failed").
 TableDlg {
     id: root
 
@@ -14,19 +14,23 @@ TableDlg {
 
     function iconFor(c) {
         switch (c) {
-        case 1200: return "LOADING";
-        case 1201: return uninstall ? "" : "SUCCESS";
-        case 0: case 1202: case 1203: case 1204: case 1205: return "WARNING";
+        case CCorvaneTableStatus.ZAPKPage_Loading: return "LOADING";
+        case CCorvaneTableStatus.ZAPKPage_Success: return uninstall ? "" : "SUCCESS";
+        case CCorvaneTableStatus.UnknownFail:
+        case CCorvaneTableStatus.ZAPKPage_UnknownFail:
+        case CCorvaneTableStatus.ZAPKPage_AuthFail:
+        case CCorvaneTableStatus.ZAPKPage_Timeout:
+        case CCorvaneTableStatus.ZAPKPage_UnsupportedVersion: return "WARNING";
         default: return "";
         }
     }
     function textFor(c) {
         switch (c) {
-        case 0: return qsTr("Failed");
-        case 1202: return uninstall ? qsTr("Failed to uninstall") : failureText;
-        case 1203: return qsTr("Failed to verify user name/password");
-        case 1204: return qsTr("Session expired. Try again later");
-        case 1205: return qsTr("Unsupported Version");
+        case CCorvaneTableStatus.UnknownFail: return qsTr("Failed");
+        case CCorvaneTableStatus.ZAPKPage_UnknownFail: return uninstall ? qsTr("Failed to uninstall") : failureText;
+        case CCorvaneTableStatus.ZAPKPage_AuthFail: return qsTr("Failed to verify user name/password");
+        case CCorvaneTableStatus.ZAPKPage_Timeout: return qsTr("Session expired. Try again later");
+        case CCorvaneTableStatus.ZAPKPage_UnsupportedVersion: return qsTr("Unsupported Version");
         default: return "";
         }
     }

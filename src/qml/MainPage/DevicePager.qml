@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "../Common"
 import "../OstraQuick"
-import "../js/StatusTable.js" as StatusTable
+import CCorvaneTableStatus 1.0
 
 // One device of a view at a time: its address with its status icon, then model and MAC, with
 // arrow buttons (and the Left and Right keys) to page through the view.

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import "../Common"
 import "../OstraQuick"
-import "../js/StatusTable.js" as StatusTable
 
 // One model group of the camera firmware page: its button, drawn by the group's status, and the
 // group's failed devices below it.

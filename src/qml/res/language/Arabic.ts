@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>فشل التحقق من اسم المستخدم/كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>تم التخويل بنجاح</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>فشل التخويل</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>انتهت صلاحية الجلسة. حاول مرة أخرى لاحقًا</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>فشل التطبيق</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>تم التعيين بنجاح</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>غير مدعوم</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>فشل التحديث</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>ملف غير صالح</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>فشلت الاستعادة</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>فشلت إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>فشل التصدير</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>فشلت كتابة الملف على القرص</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>فشل إرسال أمر CGI</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>فشل تغيير حالة الحزمة</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Are you sure you want to abort?</source>
     <message>
         <source>Loading...</source>
         <translation>جارٍ التحميل...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>فشل</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>فشل التحقق من اسم المستخدم/كلمة المرور</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>تم التخويل بنجاح</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>فشل التخويل</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>غير متصل</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>انتهت صلاحية الجلسة. حاول مرة أخرى لاحقًا</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>فشل التطبيق</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>تم التعيين بنجاح</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>غير مدعوم</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>فشل التحديث</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>ملف غير صالح</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>فشلت الاستعادة</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>فشلت إعادة التشغيل</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>فشل التصدير</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>فشلت كتابة الملف على القرص</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>فشل إرسال أمر CGI</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>فشل تغيير حالة الحزمة</translation>
     </message>
 </context>
 <context>

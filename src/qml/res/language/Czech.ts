@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>Selhalo</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>Ověření uživatelského jména/hesla selhalo</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>Úspěšně autorizováno</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>Autorizace selhala</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Odpojeno</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>Relace vypršela. Zkuste to znovu později</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>Použití selhalo</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>Úspěšně přiřazeno</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Nepodporováno</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Aktualizace selhala</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>Neplatný soubor</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>Obnovení selhalo</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>Restart selhal</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>Export selhal</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Zápis souboru na disk selhal</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>Odeslání příkazu CGI selhalo</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>Změna stavu balíčku selhala</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Opravdu chcete přerušit?</translation>
     <message>
         <source>Loading...</source>
         <translation>Načítání...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>Selhalo</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>Ověření uživatelského jména/hesla selhalo</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>Úspěšně autorizováno</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>Autorizace selhala</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Odpojeno</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>Relace vypršela. Zkuste to znovu později</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>Použití selhalo</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>Úspěšně přiřazeno</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>Nepodporováno</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>Aktualizace selhala</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>Neplatný soubor</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>Obnovení selhalo</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>Restart selhal</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>Export selhal</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>Zápis souboru na disk selhal</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>Odeslání příkazu CGI selhalo</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>Změna stavu balíčku selhala</translation>
     </message>
 </context>
 <context>

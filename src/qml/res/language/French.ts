@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>Échec de vérification du nom d&apos;utilisateur/mot de passe</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>Autorisation réussie</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>Échec de l&apos;autorisation</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>Session expirée. Réessayez plus tard</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>Échec de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>Attribution réussie</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Non pris en charge</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>Fichier non valide</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>Échec de la restauration</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>Échec du redémarrage</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>Échec de l&apos;export</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Échec de l&apos;écriture du fichier sur le disque</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>Échec de l&apos;envoi de la commande CGI</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>Échec du changement d&apos;état du paquet</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Voulez-vous vraiment interrompre&#xa0;?</translation>
     <message>
         <source>Loading...</source>
         <translation>Chargement...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>Échec de vérification du nom d&apos;utilisateur/mot de passe</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>Autorisation réussie</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>Échec de l&apos;autorisation</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Déconnecté</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>Session expirée. Réessayez plus tard</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>Échec de l&apos;application</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>Attribution réussie</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>Non pris en charge</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>Échec de la mise à jour</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>Fichier non valide</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>Échec de la restauration</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>Échec du redémarrage</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>Échec de l&apos;export</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>Échec de l&apos;écriture du fichier sur le disque</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>Échec de l&apos;envoi de la commande CGI</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>Échec du changement d&apos;état du paquet</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>Benutzername/Passwort konnte nicht überprüft werden</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>Erfolgreich autorisiert</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>Autorisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>Sitzung abgelaufen. Versuchen Sie es später erneut</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>Anwenden fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>Erfolgreich zugewiesen</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>Ungültige Datei</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>Zurücksetzen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>Neustart fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Datei konnte nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>CGI-Befehl konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>Paketstatus konnte nicht geändert werden</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>Benutzername/Passwort konnte nicht überprüft werden</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>Erfolgreich autorisiert</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>Autorisierung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Getrennt</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>Sitzung abgelaufen. Versuchen Sie es später erneut</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>Anwenden fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>Erfolgreich zugewiesen</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>Nicht unterstützt</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>Aktualisierung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>Ungültige Datei</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>Zurücksetzen fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>Neustart fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>Export fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>Datei konnte nicht auf den Datenträger geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>CGI-Befehl konnte nicht gesendet werden</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>Paketstatus konnte nicht geändert werden</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>Verifica nome utente/password non riuscita</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>Autorizzazione riuscita</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>Autorizzazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>Sessione scaduta. Riprova più tardi</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>Applicazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>Assegnazione riuscita</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Non supportato</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>File non valido</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>Ripristino non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>Riavvio non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Impossibile scrivere il file su disco</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>Invio comando CGI non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>Modifica stato pacchetto non riuscita</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Vuoi davvero interrompere?</translation>
     <message>
         <source>Loading...</source>
         <translation>Caricamento...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>Non riuscito</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>Verifica nome utente/password non riuscita</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>Autorizzazione riuscita</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>Autorizzazione non riuscita</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Disconnesso</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>Sessione scaduta. Riprova più tardi</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>Applicazione non riuscita</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>Assegnazione riuscita</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>Non supportato</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>Aggiornamento non riuscito</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>File non valido</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>Ripristino non riuscito</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>Riavvio non riuscito</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>Esportazione non riuscita</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>Impossibile scrivere il file su disco</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>Invio comando CGI non riuscito</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>Modifica stato pacchetto non riuscita</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>ユーザー名/パスワードを確認できませんでした</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>認証成功</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>認証失敗</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>セッションの有効期限が切れました。しばらくしてから再試行してください</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>適用失敗</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>割り当て完了</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>非対応</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>更新失敗</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>無効なファイル</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>初期化失敗</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>再起動失敗</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>エクスポート失敗</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>ファイルをディスクに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>CGIコマンドの送信失敗</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>パッケージ状態の変更失敗</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Are you sure you want to abort?</source>
     <message>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>ユーザー名/パスワードを確認できませんでした</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>認証成功</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>認証失敗</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>切断</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>セッションの有効期限が切れました。しばらくしてから再試行してください</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>適用失敗</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>割り当て完了</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>非対応</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>更新失敗</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>無効なファイル</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>初期化失敗</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>再起動失敗</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>エクスポート失敗</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>ファイルをディスクに書き込めませんでした</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>CGIコマンドの送信失敗</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>パッケージ状態の変更失敗</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>Nie udało się zweryfikować nazwy użytkownika/hasła</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>Autoryzowano pomyślnie</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>Autoryzacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączono</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>Sesja wygasła. Spróbuj ponownie później</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>Nie udało się zastosować</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>Przypisano pomyślnie</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Nieobsługiwane</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Aktualizacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>Nieprawidłowy plik</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>Nie udało się przywrócić</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>Nie udało się zrestartować</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Nie udało się zapisać pliku na dysku</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>Nie udało się wysłać polecenia CGI</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>Nie udało się zmienić stanu pakietu</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Czy na pewno chcesz przerwać?</translation>
     <message>
         <source>Loading...</source>
         <translation>Ładowanie...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>Niepowodzenie</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>Nie udało się zweryfikować nazwy użytkownika/hasła</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>Autoryzowano pomyślnie</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>Autoryzacja nie powiodła się</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Rozłączono</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>Sesja wygasła. Spróbuj ponownie później</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>Nie udało się zastosować</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>Przypisano pomyślnie</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>Nieobsługiwane</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>Aktualizacja nie powiodła się</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>Nieprawidłowy plik</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>Nie udało się przywrócić</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>Nie udało się zrestartować</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>Eksport nie powiódł się</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>Nie udało się zapisać pliku na dysku</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>Nie udało się wysłać polecenia CGI</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>Nie udało się zmienić stanu pakietu</translation>
     </message>
 </context>
 <context>

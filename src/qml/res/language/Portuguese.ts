@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>Falha ao verificar nome de usuário/senha</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>Autorizado com sucesso</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>Falha ao autorizar</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>Sessão expirada. Tente novamente mais tarde</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>Falha ao aplicar</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>Atribuído com sucesso</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Não suportado</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Falha ao atualizar</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>Arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>Falha ao restaurar</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>Falha ao reiniciar</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>Falha ao exportar</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Falha ao gravar o arquivo no disco</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>Falha ao enviar comando CGI</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>Falha ao alterar o status do pacote</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Tem certeza de que deseja interromper?</translation>
     <message>
         <source>Loading...</source>
         <translation>Carregando...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>Falha</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>Falha ao verificar nome de usuário/senha</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>Autorizado com sucesso</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>Falha ao autorizar</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Desconectado</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>Sessão expirada. Tente novamente mais tarde</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>Falha ao aplicar</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>Atribuído com sucesso</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>Não suportado</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>Falha ao atualizar</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>Arquivo inválido</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>Falha ao restaurar</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>Falha ao reiniciar</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>Falha ao exportar</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>Falha ao gravar o arquivo no disco</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>Falha ao enviar comando CGI</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>Falha ao alterar o status do pacote</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>Не удалось проверить имя пользователя/пароль</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>Авторизация выполнена</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>Ошибка авторизации</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>Сеанс истек. Повторите попытку позже</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>Ошибка применения</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>Назначение выполнено</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Не поддерживается</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Ошибка обновления</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>Недопустимый файл</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>Ошибка сброса</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>Ошибка перезагрузки</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Не удалось записать файл на диск</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>Ошибка отправки команды CGI</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>Ошибка изменения состояния пакета</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Are you sure you want to abort?</source>
     <message>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>Не удалось проверить имя пользователя/пароль</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>Авторизация выполнена</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>Ошибка авторизации</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Отключено</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>Сеанс истек. Повторите попытку позже</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>Ошибка применения</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>Назначение выполнено</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>Не поддерживается</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>Ошибка обновления</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>Недопустимый файл</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>Ошибка сброса</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>Ошибка перезагрузки</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>Ошибка экспорта</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>Не удалось записать файл на диск</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>Ошибка отправки команды CGI</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>Ошибка изменения состояния пакета</translation>
     </message>
 </context>
 <context>

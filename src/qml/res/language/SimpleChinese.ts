@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>用户名/密码验证失败</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>授权成功</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>授权失败</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已断开</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>会话已过期，请稍后重试</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>应用失败</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>分配成功</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>更新失败</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>文件无效</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>恢复失败</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>重启失败</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>无法将文件写入磁盘</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>发送CGI命令失败</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>更改软件包状态失败</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Are you sure you want to abort?</source>
     <message>
         <source>Loading...</source>
         <translation>正在加载...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>用户名/密码验证失败</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>授权成功</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>授权失败</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>已断开</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>会话已过期，请稍后重试</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>应用失败</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>分配成功</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>不支持</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>更新失败</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>文件无效</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>恢复失败</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>重启失败</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>导出失败</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>无法将文件写入磁盘</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>发送CGI命令失败</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>更改软件包状态失败</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>No se pudo verificar el nombre de usuario/contraseña</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>Autorizado correctamente</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>Error al autorizar</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>La sesión ha caducado. Inténtelo más tarde</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>Error al aplicar</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>Asignado correctamente</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>No compatible</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Error al actualizar</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>Archivo no válido</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>Error al restaurar</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>Error al reiniciar</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>No se pudo escribir el archivo en el disco</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>Error al enviar el comando CGI</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>Error al cambiar el estado del paquete</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Are you sure you want to abort?</source>
     <message>
         <source>Loading...</source>
         <translation>Cargando...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>Fallido</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>No se pudo verificar el nombre de usuario/contraseña</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>Autorizado correctamente</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>Error al autorizar</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Desconectado</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>La sesión ha caducado. Inténtelo más tarde</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>Error al aplicar</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>Asignado correctamente</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>No compatible</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>Error al actualizar</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>Archivo no válido</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>Error al restaurar</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>Error al reiniciar</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>Error al exportar</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>No se pudo escribir el archivo en el disco</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>Error al enviar el comando CGI</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>Error al cambiar el estado del paquete</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,77 @@
     </message>
 </context>
 <context>
+    <name>CCorvaneTableStatus</name>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Failed to verify user name/password</source>
+        <translation>使用者名稱/密碼驗證失敗</translation>
+    </message>
+    <message>
+        <source>Authorized successfully</source>
+        <translation>認證成功</translation>
+    </message>
+    <message>
+        <source>Failed to authorize</source>
+        <translation>認證失敗</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已中斷連線</translation>
+    </message>
+    <message>
+        <source>Session expired. Try again later</source>
+        <translation>工作階段已逾時，請稍後再試</translation>
+    </message>
+    <message>
+        <source>Failed to apply</source>
+        <translation>套用失敗</translation>
+    </message>
+    <message>
+        <source>Assigned successfully</source>
+        <translation>指派成功</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>不支援</translation>
+    </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>更新失敗</translation>
+    </message>
+    <message>
+        <source>File invalid</source>
+        <translation>檔案無效</translation>
+    </message>
+    <message>
+        <source>Failed to restore</source>
+        <translation>還原失敗</translation>
+    </message>
+    <message>
+        <source>Failed to restart</source>
+        <translation>重新開機失敗</translation>
+    </message>
+    <message>
+        <source>Failed to export</source>
+        <translation>匯出失敗</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>無法將檔案寫入磁碟</translation>
+    </message>
+    <message>
+        <source>Failed to send CGI command</source>
+        <translation>傳送CGI指令失敗</translation>
+    </message>
+    <message>
+        <source>Failed to change package status</source>
+        <translation>變更套件狀態失敗</translation>
+    </message>
+</context>
+<context>
     <name>CPasswordPolicyCheck</name>
     <message>
         <source>Be between %1-%2 characters with no space</source>
@@ -1849,77 +1920,6 @@ Are you sure you want to abort?</source>
     <message>
         <source>Loading...</source>
         <translation>載入中...</translation>
-    </message>
-</context>
-<context>
-    <name>StatusTable</name>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Failed to verify user name/password</source>
-        <translation>使用者名稱/密碼驗證失敗</translation>
-    </message>
-    <message>
-        <source>Authorized successfully</source>
-        <translation>認證成功</translation>
-    </message>
-    <message>
-        <source>Failed to authorize</source>
-        <translation>認證失敗</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>已中斷連線</translation>
-    </message>
-    <message>
-        <source>Session expired. Try again later</source>
-        <translation>工作階段已逾時，請稍後再試</translation>
-    </message>
-    <message>
-        <source>Failed to apply</source>
-        <translation>套用失敗</translation>
-    </message>
-    <message>
-        <source>Assigned successfully</source>
-        <translation>指派成功</translation>
-    </message>
-    <message>
-        <source>Unsupported</source>
-        <translation>不支援</translation>
-    </message>
-    <message>
-        <source>Failed to update</source>
-        <translation>更新失敗</translation>
-    </message>
-    <message>
-        <source>File invalid</source>
-        <translation>檔案無效</translation>
-    </message>
-    <message>
-        <source>Failed to restore</source>
-        <translation>還原失敗</translation>
-    </message>
-    <message>
-        <source>Failed to restart</source>
-        <translation>重新開機失敗</translation>
-    </message>
-    <message>
-        <source>Failed to export</source>
-        <translation>匯出失敗</translation>
-    </message>
-    <message>
-        <source>Failed to write file to disk</source>
-        <translation>無法將檔案寫入磁碟</translation>
-    </message>
-    <message>
-        <source>Failed to send CGI command</source>
-        <translation>傳送CGI指令失敗</translation>
-    </message>
-    <message>
-        <source>Failed to change package status</source>
-        <translation>變更套件狀態失敗</translation>
     </message>
 </context>
 <context>
