@@ -10,6 +10,7 @@
 #include "Settings.h"
 
 #include "CDeviceInfo.h"
+#include "CDeviceSearcherCtrl.h"
 #include "CDeviceSortFilterModel.h"
 #include "CMainDeviceChain.h"
 #include "CMainPageCtrl.h"
@@ -113,6 +114,7 @@ int main(int argc, char* argv[])
         readSettingsValue(QStringLiteral("transparentWindow"), true).toBool());
 
     CCorvaneTableStatus::registerQmlTypes();
+    CDeviceSearcherCtrl::registerQmlTypes();
     qmlRegisterType<CMainPageCtrl>("CMainPageCtrl", 1, 0, "CMainPageCtrl");
     // [seam: QML types of page controllers]
     qmlRegisterType<CPageCtrl>("CPageCtrl", 1, 0, "CPageCtrl");

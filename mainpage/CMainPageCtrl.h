@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDeviceInfo.h"
+#include "CDeviceSearcherCtrl.h"
 #include "CRoleMapEditor.h"
 
 #include <QObject>
@@ -11,7 +12,6 @@
 #include <QVariantMap>
 
 class CAuthorizeCtrl;
-class CDeviceSearcherCtrl;
 class CImportDeviceCtrl;
 class CLanguageSwitcher;
 class CMainDeviceChain;
@@ -25,6 +25,8 @@ class CMainPageCtrl : public QObject
     Q_OBJECT
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY currentLanguageChanged)
+    // The discovery, whose state the page binds to.
+    Q_PROPERTY(CDeviceSearcherCtrl* discovery READ searcher CONSTANT)
 public:
     enum E_Add_Device_Error
     {

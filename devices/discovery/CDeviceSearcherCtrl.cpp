@@ -1,10 +1,12 @@
 #include "CDeviceSearcherCtrl.h"
 
+#include "AddressHelpers.h"
 #include "CRangeStopper.h"
 #include "ModelNames.h"
 #include "Settings.h"
 
 #include <QDebug>
+#include <QQmlEngine>
 #include <QThread>
 
 CDeviceSearcherCtrl::CDeviceSearcherCtrl(QObject* parent)
@@ -75,7 +77,41 @@ void CDeviceSearcherCtrl::handleAnswer(const CDeviceSearchInfo& info)
         if (pieces.size() >= 2 && !m_brands.contains(pieces.at(1)))
             return;
     }
+    if (!m_answered.exchange(true)) {
+        const int generation = m_generation;
+        QMetaObject::invokeMethod(
+            this, [this, generation] { onFirstAnswer(generation); }, Qt::QueuedConnection);
+    }
     emit deviceFound(device);
+}
+
+void CDeviceSearcherCtrl::onFirstAnswer(int generation)
+{
+    if (generation == m_generation && m_state == Searching)
+        setState(Listing);
+}
+
+void CDeviceSearcherCtrl::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
+void CDeviceSearcherCtrl::setRanged(bool ranged)
+{
+    if (m_ranged == ranged)
+        return;
+    m_ranged = ranged;
+    emit rangedChanged();
+}
+
+void CDeviceSearcherCtrl::registerQmlTypes()
+{
+    qmlRegisterUncreatableType<CDeviceSearcherCtrl>(
+        "CDeviceSearcherCtrl", 1, 0, "CDeviceSearcherCtrl",
+        QStringLiteral("the main page controller owns the discovery"));
 }
 
 void CDeviceSearcherCtrl::stopTimers()
@@ -89,22 +125,36 @@ void CDeviceSearcherCtrl::stopTimers()
 
 bool CDeviceSearcherCtrl::start()
 {
-    if (m_searchTimer.isActive())
+    if (m_searchTimer.isActive() || m_state == Stopping)
         return false;
     qDebug().noquote() << "Starting DeviceSearcher";
+    ++m_generation;
+    m_answered = false;
     m_searchTimer.start(m_searchTime);
+    setRanged(false);
+    setState(Searching);
     emit searchingChanged();
     return m_searcher->start(m_port, 1);
 }
 
 bool CDeviceSearcherCtrl::startRange(const QString& first, const QString& last, int seconds)
 {
-    if (m_searchTimer.isActive())
+    if (m_searchTimer.isActive() || m_state == Stopping)
         return false;
+    if (!isValidIPv4(first) || !isValidIPv4(last))
+        return false;
+    const quint32 low = ipv4ToUInt(first);
+    const quint32 high = ipv4ToUInt(last);
+    if (low > high || high - low >= quint32(kMaxRangeAddresses))
+        return false;
+    ++m_generation;
+    m_answered = false;
     m_duration = seconds < 1 ? m_searchTime : qint64(seconds) * 1000;
     m_searchTimer.start(int(m_duration));
     m_progressTimer.start(1000);
     m_elapsed.restart();
+    setRanged(true);
+    setState(Searching);
     emit searchingChanged();
     emit progressChanged();
     return m_searcher->startRange(m_port, first, last);
@@ -122,6 +172,7 @@ void CDeviceSearcherCtrl::StopSearchDevices()
     qDebug().noquote() << "Closing DeviceSearcher";
     stopTimers();
     m_searcher->stop();
+    setState(Idle);
     emit searchStopped();
 }
 
@@ -130,10 +181,14 @@ void CDeviceSearcherCtrl::abort()
     qDebug().noquote() << "abort Closing DeviceSearcher";
     stopTimers();
     m_searcher->stop();
+    setState(Idle);
 }
 
 void CDeviceSearcherCtrl::WorkerStop()
 {
+    // A discovery started while the library stopped is not the one that ended.
+    if (m_state == Stopping)
+        setState(Idle);
     emit searchStopped();
 }
 
@@ -149,4 +204,5 @@ void CDeviceSearcherCtrl::stopInBackground()
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
     stopTimers();
+    setState(Stopping);
 }

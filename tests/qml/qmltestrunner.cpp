@@ -1,6 +1,7 @@
 // Runs one Qt Quick Test file (given with -input) against the program's compiled-in QML, with the
 // QML types the program registers.
 #include "CCorvaneTableStatus.h"
+#include "CDeviceSearcherCtrl.h"
 
 #include <QObject>
 #include <QtQuickTest>
@@ -9,7 +10,11 @@ class Setup : public QObject
 {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { CCorvaneTableStatus::registerQmlTypes(); }
+    void applicationAvailable()
+    {
+        CCorvaneTableStatus::registerQmlTypes();
+        CDeviceSearcherCtrl::registerQmlTypes();
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(ardmere_qml, Setup)

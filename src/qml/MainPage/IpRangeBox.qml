@@ -17,6 +17,8 @@ Window {
     property var hostWindow: null
     property var anchorItem: null
     property bool twoBoxes: false
+    // A range of this many addresses or more is refused (the discovery's maxRangeAddresses).
+    property int rangeLimit: 0
     // What the question is about while it is open.
     property var pendingPlan: null
     readonly property alias fromBox: fromBox
@@ -83,7 +85,7 @@ Window {
     function commit() {
         if (!canSearch)
             return;
-        var plan = IpRange.planSearch(fromBox.fields, toBox.fields, twoBoxes);
+        var plan = IpRange.planSearch(fromBox.fields, toBox.fields, twoBoxes, rangeLimit);
         if (plan.refused) {
             pendingPlan = null;
             notice.warningText = IpRange.refusalText();

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import CDeviceSearcherCtrl 1.0
 import "../Common"
 import "../OstraQuick"
 
@@ -16,30 +17,36 @@ TopLevelPage {
     statusBarHeight: height
 
     // The controllers, through properties so that a test can hand in its own.
-    property var ctrl: typeof mainPageCtrl !== "undefined" ? mainPageCtrl : null
-    property var listModel: typeof deviceListModel !== "undefined" ? deviceListModel : null
-    property var listCtrl: typeof mainPageDeviceListCtrl !== "undefined" ? mainPageDeviceListCtrl : null
-    property var unauthorizedModel: typeof unauthorizedFilterModel !== "undefined" ? unauthorizedFilterModel : null
-    property var needPasswordModel: typeof needPasswordFilterModel !== "undefined" ? needPasswordFilterModel : null
-    property var policyCheck: typeof passwordPolicyCheck !== "undefined" ? passwordPolicyCheck : null
+    property var ctrl: mainPageCtrl
+    property var listModel: deviceListModel
+    property var listCtrl: mainPageDeviceListCtrl
+    property var unauthorizedModel: unauthorizedFilterModel
+    property var needPasswordModel: needPasswordFilterModel
+    property var policyCheck: passwordPolicyCheck
 
-    // From a search request to the first devicesFound.
-    property bool searching: false
+    // The discovery's state (CDeviceSearcherCtrl.state); the flags below only name its views.
+    readonly property var discovery: ctrl ? ctrl.discovery : null
+    readonly property int discoveryState: discovery ? discovery.state : CDeviceSearcherCtrl.Idle
+    // No device reported yet: the table and the actions wait.
+    readonly property bool searching: discoveryState === CDeviceSearcherCtrl.Searching
     // Set by other pages (after a firmware upgrade or a batch setup restarted devices): search
     // again the next time the page is shown.
     property bool searchWhenEnteringPage: false
     property string strSearchIPStart: ""
     property string strSearchIPEnd: ""
     property int requiredTime: 0
-    // A range search runs (from its request to searchStopped).
-    property bool isRangedSearch: false
+    // A range search runs, or stops.
+    readonly property bool isRangedSearch: discoveryRunning && discovery.ranged
     // The user stopped a range search that has not ended yet.
-    property bool isStopping: false
+    readonly property bool isStopping: discoveryState === CDeviceSearcherCtrl.Stopping
     // "all", "camera" or "nvr": which devices the table shows.
     property string deviceSet: "all"
     // The discovery has not reported its end yet (the refresh icon turns).
-    property bool discoveryRunning: false
-    property bool lastSearchRanged: false
+    readonly property bool discoveryRunning: discoveryState !== CDeviceSearcherCtrl.Idle
+    // The refresh repeats the last kind of search.
+    readonly property bool lastSearchRanged: discovery ? discovery.ranged : false
+    // Above this many addresses the range box refuses a range, as the discovery would.
+    readonly property int rangeLimit: discovery ? discovery.maxRangeAddresses : 0
     readonly property bool rangeSet: strSearchIPStart !== "" && strSearchIPEnd !== ""
     // The authorize window should let the navigation go on once the unauthorized view empties,
     // although it was closed for the first-password window.
@@ -56,34 +63,16 @@ TopLevelPage {
         if (!ctrl)
             return;
         ctrl.setNVOnly(false);
-        searching = true;
-        isRangedSearch = false;
-        lastSearchRanged = false;
-        discoveryRunning = true;
         deviceTable.resetSortStatus();
-        if (!ctrl.startSearchDevices())
-            searchRefused();
+        ctrl.startSearchDevices();
     }
 
     function searchIPRange() {
         if (!ctrl)
             return;
         ctrl.setNVOnly(false);
-        searching = true;
-        isRangedSearch = true;
-        lastSearchRanged = true;
-        discoveryRunning = true;
-        rangeStopButton.visible = true;
         deviceTable.resetSortStatus();
-        if (!ctrl.startSearchIPRangeDevices(strSearchIPStart, strSearchIPEnd, requiredTime))
-            searchRefused();
-    }
-
-    // A discovery that could not start reports nothing; the page must not wait for it.
-    function searchRefused() {
-        searching = false;
-        isRangedSearch = false;
-        discoveryRunning = false;
+        ctrl.startSearchIPRangeDevices(strSearchIPStart, strSearchIPEnd, requiredTime);
     }
 
     // The refresh icon: the same kind of search as the last one.
@@ -101,8 +90,6 @@ TopLevelPage {
     }
 
     function stopRangeSearch() {
-        rangeStopButton.visible = false;
-        isStopping = true;
         if (ctrl)
             ctrl.userStops();
     }
@@ -175,16 +162,6 @@ TopLevelPage {
     Connections {
         target: mainPage.ctrl
         ignoreUnknownSignals: true
-        function onDevicesFound() {
-            mainPage.searching = false;
-            mainPage.isStopping = false;
-        }
-        function onSearchStopped() {
-            mainPage.discoveryRunning = false;
-            mainPage.isRangedSearch = false;
-            mainPage.isStopping = false;
-            mainPage.searching = false;
-        }
         function onAuthorizing() {
             authorizeBusy.visible = true;
         }
@@ -447,6 +424,7 @@ TopLevelPage {
             id: rangeStopButton
             objectName: "rangeStopButton"
             anchors.verticalCenter: parent.verticalCenter
+            visible: !mainPage.isStopping
             width: 28
             height: 28
             tipText: qsTr("Stop")
@@ -507,6 +485,7 @@ TopLevelPage {
     IpRangeBox {
         id: rangeBox
         hostWindow: mainPage.hostWindow
+        rangeLimit: mainPage.rangeLimit
         anchorItem: rangeSearchButton
         onRangeChosen: {
             mainPage.strSearchIPStart = start;

@@ -2,9 +2,7 @@
 // The rules of the IP-range search box, apart from the window so that they can be checked on
 // their own: which text an address field takes, when the box may search, how the two address
 // boxes become a start and an end address, how many devices that is and how long it takes.
-
-// Above this many addresses a range search is refused.
-var rangeLimit = 1000000;
+// The limit of a range is the discovery's (CDeviceSearcherCtrl.maxRangeAddresses), handed in.
 // Above this many seconds the user is asked before the search starts.
 var askAboveSeconds = 30;
 
@@ -142,16 +140,16 @@ function durationText(seconds) {
 }
 
 // Everything the commit of the box decides, without doing it: the range, its device count, and
-// whether it is refused, asked about first or searched at once.
+// whether it is refused (at limit addresses or more), asked about first or searched at once.
 //   {start, end, count, refused, requiredTime, ask, duration}
-function planSearch(fromFields, toFields, twoBoxes) {
+function planSearch(fromFields, toFields, twoBoxes, limit) {
     var range = rangeFromFields(fromFields, toFields, twoBoxes);
-    var count = ipDiff(range.start, range.end, rangeLimit);
+    var count = ipDiff(range.start, range.end, limit);
     var plan = {
         start: range.start,
         end: range.end,
         count: count,
-        refused: count >= rangeLimit,
+        refused: !(count < limit),
         requiredTime: 0,
         ask: false,
         duration: ""

@@ -1,8 +1,18 @@
 import QtQuick 2.15
+import CDeviceSearcherCtrl 1.0
 
 // Stands in for mainPageCtrl: records every call and lets the test emit the controller's signals.
+// Its discovery moves through the states of the real one: a start searches, the first
+// devicesFound lists, userStops stops, and the end (searchStopped, or the devicesFound that comes
+// with the end of a stop) leaves it idle.
 QtObject {
+    id: fake
     property real progress: 0
+    property QtObject discovery: QtObject {
+        property int state: CDeviceSearcherCtrl.Idle
+        property bool ranged: false
+        readonly property int maxRangeAddresses: 1000000
+    }
     property var calls: []
     property var failedImport: []
     property bool addResult: true
@@ -19,6 +29,14 @@ QtObject {
     signal needToSetPassword
     signal authorizing
     signal authorizeStopped
+
+    onDevicesFound: {
+        if (discovery.state === CDeviceSearcherCtrl.Searching)
+            discovery.state = CDeviceSearcherCtrl.Listing;
+        else if (discovery.state === CDeviceSearcherCtrl.Stopping)
+            discovery.state = CDeviceSearcherCtrl.Idle;
+    }
+    onSearchStopped: discovery.state = CDeviceSearcherCtrl.Idle
 
     function record(name, args) {
         var list = calls.slice();
@@ -39,15 +57,27 @@ QtObject {
         failedImport = [];
         addResult = true;
         searchResult = true;
+        discovery.state = CDeviceSearcherCtrl.Idle;
+        discovery.ranged = false;
+    }
+    function started(ranged) {
+        if (!searchResult)
+            return false;
+        discovery.ranged = ranged;
+        discovery.state = CDeviceSearcherCtrl.Searching;
+        return true;
     }
 
     function setNVOnly(b) { record("setNVOnly", [b]); }
-    function startSearchDevices() { record("startSearchDevices", []); return searchResult; }
+    function startSearchDevices() { record("startSearchDevices", []); return started(false); }
     function startSearchIPRangeDevices(start, end, seconds) {
         record("startSearchIPRangeDevices", [start, end, seconds]);
-        return searchResult;
+        return started(true);
     }
-    function userStops() { record("userStops", []); }
+    function userStops() {
+        record("userStops", []);
+        discovery.state = CDeviceSearcherCtrl.Stopping;
+    }
     function authorize(user, password) { record("authorize", [user, password]); }
     function leavePage() { record("leavePage", []); }
     function setNVRSelectable(b) { record("setNVRSelectable", [b]); }

@@ -85,7 +85,7 @@ TestCase {
         ];
     }
     function test_plan(data) {
-        var plan = IpRange.planSearch(data.from, data.to, data.two);
+        var plan = IpRange.planSearch(data.from, data.to, data.two, 1000000);
         compare(plan.start, data.start);
         compare(plan.end, data.end);
         compare(plan.count, Math.min(data.count, 1000000));
@@ -96,7 +96,7 @@ TestCase {
     }
 
     function test_messages() {
-        var plan = IpRange.planSearch(["10", "0", "0", "0"], ["10", "0", "255", "255"], true);
+        var plan = IpRange.planSearch(["10", "0", "0", "0"], ["10", "0", "255", "255"], true, 1000000);
         compare(IpRange.questionText(plan), "- Notice -\nIt will takes over 3 minutes to search "
                 + "the IP range (65535 devices) you assigned.");
         compare(IpRange.refusalText(), "- Notice -\nThe IP range you choose contains more than "

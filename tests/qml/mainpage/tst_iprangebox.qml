@@ -24,6 +24,8 @@ Item {
 
     IpRangeBox {
         id: box
+        // The discovery's limit (CDeviceSearcherCtrl.maxRangeAddresses).
+        rangeLimit: 1000000
     }
 
     SignalSpy {

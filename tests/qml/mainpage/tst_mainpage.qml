@@ -94,11 +94,6 @@ Item {
             devices.numSelected = 0;
             unauthorized.clear();
             needPassword.clear();
-            page.searching = false;
-            page.isRangedSearch = false;
-            page.isStopping = false;
-            page.discoveryRunning = false;
-            page.lastSearchRanged = false;
             page.completeWhenAuthorized = false;
             page.adding = false;
             page.clearRange();
