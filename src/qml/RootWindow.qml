@@ -27,10 +27,10 @@ Window {
     readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
 
     // The controllers, through properties so that a test can hand in its own.
-    property var mainCtrl: typeof mainPageCtrl !== "undefined" ? mainPageCtrl : null
-    property var deviceModel: typeof deviceListModel !== "undefined" ? deviceListModel : null
-    property var aliasCtrl: typeof aliasIpCtrl !== "undefined" ? aliasIpCtrl : null
-    property var batchCtrl: typeof batchSetupPageCtrl !== "undefined" ? batchSetupPageCtrl : null
+    property var mainCtrl: mainPageCtrl
+    property var deviceModel: deviceListModel
+    property var aliasCtrl: aliasIpCtrl
+    property var batchCtrl: batchSetupPageCtrl
 
     // The available desktop, which picks the default size.
     property int desktopWidth: Screen.desktopAvailableWidth

@@ -16,9 +16,9 @@ TopLevelPage {
     statusBarHeight: height
 
     // The controllers, through properties so that a test can hand in its own.
-    property var ctrl: typeof assignIpPageCtrl !== "undefined" ? assignIpPageCtrl : null
-    property var devicesModel: typeof assignIpDevicesModel !== "undefined" ? assignIpDevicesModel : null
-    property var devicesModelCtrl: typeof assignIpDevicesModelCtrl !== "undefined" ? assignIpDevicesModelCtrl : null
+    property var ctrl: assignIpPageCtrl
+    property var devicesModel: assignIpDevicesModel
+    property var devicesModelCtrl: assignIpDevicesModelCtrl
 
     readonly property string typeDhcp: "DHCP"
     readonly property string typeFixed: "Fixed IP"

@@ -15,7 +15,7 @@ TopLevelPage {
     statusBarHeight: height
     pageSwitcher: switcher
 
-    property var pageCtrl: typeof batchSetupPageCtrl !== "undefined" ? batchSetupPageCtrl : null
+    property var pageCtrl: batchSetupPageCtrl
     property bool tabsEnabled: true
     // The tab chosen while the shown page refused to be left; acted on once the user agrees.
     property string pendingTab: ""

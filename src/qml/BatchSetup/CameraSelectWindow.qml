@@ -6,8 +6,8 @@ import "../Common"
 Rectangle {
     id: root
 
-    property var devicesModel: typeof batchSetupTemplateDevicesModel !== "undefined" ? batchSetupTemplateDevicesModel : null
-    property var devicesModelCtrl: typeof batchSetupTemplateDevicesModelCtrl !== "undefined" ? batchSetupTemplateDevicesModelCtrl : null
+    property var devicesModel: batchSetupTemplateDevicesModel
+    property var devicesModelCtrl: batchSetupTemplateDevicesModelCtrl
     readonly property alias table: table
     readonly property alias searchBox: search
 

@@ -4,7 +4,7 @@ import "DevicePackEntry.js" as Entry
 // The entry point of the template model's script in the device pack: run(channel) includes
 // the model's script once and calls its checkInteract(ctrl, channel).
 QtObject {
-    property var pageCtrl: typeof batchSetupPageCtrl !== "undefined" ? batchSetupPageCtrl : null
+    property var pageCtrl: batchSetupPageCtrl
     property int lastResult: -1
 
     function run(channel) {

@@ -9,7 +9,7 @@ Page {
     objectName: "InstructionPage"
     pageName: "Instruction"
 
-    property var pageCtrl: typeof batchSetupPageCtrl !== "undefined" ? batchSetupPageCtrl : null
+    property var pageCtrl: batchSetupPageCtrl
     readonly property alias cameraWindow: cameraWindow
     readonly property alias loadingBlock: loadingBlock
     readonly property alias messageWindow: messageWindow

@@ -12,8 +12,8 @@ Page {
     objectName: "SettingPage"
     pageName: "Setting"
 
-    property var pageCtrl: typeof batchSetupPageCtrl !== "undefined" ? batchSetupPageCtrl : null
-    property var systemController: typeof systemCtrl !== "undefined" ? systemCtrl : null
+    property var pageCtrl: batchSetupPageCtrl
+    property var systemController: systemCtrl
     // The settings pages in creation order.
     property var settingPages: []
     property bool exported: false

@@ -11,11 +11,11 @@ Page {
     objectName: "UploadingPage"
     pageName: "Uploading"
 
-    property var pageCtrl: typeof batchSetupPageCtrl !== "undefined" ? batchSetupPageCtrl : null
-    property var devicesModel: typeof batchSetupDevicesModel !== "undefined" ? batchSetupDevicesModel : null
-    property var devicesModelCtrl: typeof batchSetupDevicesModelCtrl !== "undefined" ? batchSetupDevicesModelCtrl : null
-    property var failedModel: typeof batchSetupFailedModel !== "undefined" ? batchSetupFailedModel : null
-    property var systemController: typeof systemCtrl !== "undefined" ? systemCtrl : null
+    property var pageCtrl: batchSetupPageCtrl
+    property var devicesModel: batchSetupDevicesModel
+    property var devicesModelCtrl: batchSetupDevicesModelCtrl
+    property var failedModel: batchSetupFailedModel
+    property var systemController: systemCtrl
 
     // "", "Success" or "Failed" once the run completed.
     property string pageState: ""

@@ -13,7 +13,7 @@ QtObject {
     // Pairs of device-pack option and display text: { "option": "text", ... }.
     property var optionStringMap: null
     property bool checkInteraction: true
-    property var pageCtrl: typeof batchSetupPageCtrl !== "undefined" ? batchSetupPageCtrl : null
+    property var pageCtrl: batchSetupPageCtrl
     property var optionList: null
     property string currentOpt: ""
     readonly property var opts: mapOpts(optionList ? optionList.opts : [], optionStringMap)

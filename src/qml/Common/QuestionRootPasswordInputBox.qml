@@ -8,7 +8,7 @@ Question {
     id: root
 
     property var rule: ({})
-    property var policyCheck: typeof passwordPolicyCheck !== "undefined" ? passwordPolicyCheck : null
+    property var policyCheck: passwordPolicyCheck
     property alias text: input.text
     property int boxWidth: 240
     readonly property alias inputBox: input

@@ -11,7 +11,7 @@ Column {
     property string captionText: qsTr("Channel")
     property int numChannel: pageCtrl && pageCtrl.numChannel !== undefined ? pageCtrl.numChannel : 1
     property bool isSameModel: pageCtrl && pageCtrl.isSameModel !== undefined ? pageCtrl.isSameModel : true
-    property var pageCtrl: typeof batchSetupPageCtrl !== "undefined" ? batchSetupPageCtrl : null
+    property var pageCtrl: batchSetupPageCtrl
     property Component listComponent: null
     property int currentChannel: 0
     property var ownerList: null

@@ -10,12 +10,12 @@ OperationPage {
     objectName: "exportDebugPage"
     pageName: "DebugReport"
 
-    pageCtrl: typeof exportDebugPageCtrl !== "undefined" ? exportDebugPageCtrl : null
-    devicesModel: typeof exportDebugDevicesModel !== "undefined" ? exportDebugDevicesModel : null
-    devicesModelCtrl: typeof exportDebugDevicesModelCtrl !== "undefined" ? exportDebugDevicesModelCtrl : null
-    failedModel: typeof exportDebugFailedModel !== "undefined" ? exportDebugFailedModel : null
+    pageCtrl: exportDebugPageCtrl
+    devicesModel: exportDebugDevicesModel
+    devicesModelCtrl: exportDebugDevicesModelCtrl
+    failedModel: exportDebugFailedModel
 
-    property var systemController: typeof systemCtrl !== "undefined" ? systemCtrl : null
+    property var systemController: systemCtrl
     readonly property alias dialogLoader: dialogLoader
 
     hasSuccessState: true

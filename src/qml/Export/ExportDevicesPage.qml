@@ -11,12 +11,12 @@ OperationPage {
     objectName: "exportDevicesPage"
     pageName: "SetupDetail"
 
-    pageCtrl: typeof exportDevicesPageCtrl !== "undefined" ? exportDevicesPageCtrl : null
-    devicesModel: typeof exportDevicesDevicesModel !== "undefined" ? exportDevicesDevicesModel : null
-    devicesModelCtrl: typeof exportDevicesDevicesModelCtrl !== "undefined" ? exportDevicesDevicesModelCtrl : null
-    failedModel: typeof exportDevicesFailedModel !== "undefined" ? exportDevicesFailedModel : null
+    pageCtrl: exportDevicesPageCtrl
+    devicesModel: exportDevicesDevicesModel
+    devicesModelCtrl: exportDevicesDevicesModelCtrl
+    failedModel: exportDevicesFailedModel
 
-    property var systemController: typeof systemCtrl !== "undefined" ? systemCtrl : null
+    property var systemController: systemCtrl
     property bool recorderMode: false
     property int tabBarHeight: 70
     readonly property alias dialogLoader: dialogLoader

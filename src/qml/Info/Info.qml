@@ -14,8 +14,8 @@ CorvaneWindow {
     bodyHeight: 351 - titleHeight
 
     property var mainCtrl: hostWindow && hostWindow.mainCtrl !== undefined ? hostWindow.mainCtrl
-                                                                           : typeof mainPageCtrl !== "undefined" ? mainPageCtrl : null
-    property string devicePackVersion: typeof strDevicePackVersion !== "undefined" ? strDevicePackVersion : ""
+                                                                           : mainPageCtrl
+    property string devicePackVersion: strDevicePackVersion
     readonly property string noticeText: devicePackVersion === "" ? qsTr("No device pack installed")
                                                                   : qsTr("Device pack ") + devicePackVersion
 

@@ -10,10 +10,10 @@ import "../Common"
 Page {
     id: page
 
-    property var pageCtrl: typeof firmwarePageCtrl !== "undefined" ? firmwarePageCtrl : null
-    property var pageModel: typeof firmwarePageModel !== "undefined" ? firmwarePageModel : null
-    property var devicesModel: typeof firmwareDevicesModel !== "undefined" ? firmwareDevicesModel : null
-    property var devicesModelCtrl: typeof firmwareDevicesModelCtrl !== "undefined" ? firmwareDevicesModelCtrl : null
+    property var pageCtrl: firmwarePageCtrl
+    property var pageModel: firmwarePageModel
+    property var devicesModel: firmwareDevicesModel
+    property var devicesModelCtrl: firmwareDevicesModelCtrl
 
     // Whether a group that finishes without failures leaves the list.
     property bool removeFinishedGroups: true

@@ -9,10 +9,10 @@ ZapkUploadPage {
     objectName: "licensePage"
     pageName: "License"
 
-    pageCtrl: typeof zapkLicensePageCtrl !== "undefined" ? zapkLicensePageCtrl : null
-    pageModel: typeof zapkLicensePageModel !== "undefined" ? zapkLicensePageModel : null
-    devicesModel: typeof zapkLicenseDevicesModel !== "undefined" ? zapkLicenseDevicesModel : null
-    devicesModelCtrl: typeof zapkLicenseDevicesModelCtrl !== "undefined" ? zapkLicenseDevicesModelCtrl : null
+    pageCtrl: zapkLicensePageCtrl
+    pageModel: zapkLicensePageModel
+    devicesModel: zapkLicenseDevicesModel
+    devicesModelCtrl: zapkLicenseDevicesModelCtrl
 
     selectText: qsTr("Select license")
     // The table may show one group only: the choice counts every device of the page.

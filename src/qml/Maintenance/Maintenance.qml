@@ -139,19 +139,19 @@ TopLevelPage {
 
     // The pages that run long mark their tabs while they run.
     Connections {
-        target: typeof firmwarePageCtrl !== "undefined" ? firmwarePageCtrl : null
+        target: firmwarePageCtrl
         ignoreUnknownSignals: true
         function onStarted() { page.setRunning("Firmware", true); }
         function onCompleted() { page.setRunning("Firmware", false); }
     }
     Connections {
-        target: typeof zapkLicensePageCtrl !== "undefined" ? zapkLicensePageCtrl : null
+        target: zapkLicensePageCtrl
         ignoreUnknownSignals: true
         function onStarted() { page.setRunning("License", true); }
         function onCompleted() { page.setRunning("License", false); }
     }
     Connections {
-        target: typeof zapkPackagePageCtrl !== "undefined" ? zapkPackagePageCtrl : null
+        target: zapkPackagePageCtrl
         ignoreUnknownSignals: true
         function onStarted() { page.setRunning("Package", true); }
         function onCompleted() { page.setRunning("Package", false); }

@@ -9,10 +9,10 @@ ZapkUploadPage {
     objectName: "packagePage"
     pageName: "Package"
 
-    pageCtrl: typeof zapkPackagePageCtrl !== "undefined" ? zapkPackagePageCtrl : null
-    pageModel: typeof zapkPackagePageModel !== "undefined" ? zapkPackagePageModel : null
-    devicesModel: typeof zapkPackageDevicesModel !== "undefined" ? zapkPackageDevicesModel : null
-    devicesModelCtrl: typeof zapkPackageDevicesModelCtrl !== "undefined" ? zapkPackageDevicesModelCtrl : null
+    pageCtrl: zapkPackagePageCtrl
+    pageModel: zapkPackagePageModel
+    devicesModel: zapkPackageDevicesModel
+    devicesModelCtrl: zapkPackageDevicesModelCtrl
 
     selectText: qsTr("Select package")
     selectCount: devicesModel ? (devicesModel.count !== undefined ? devicesModel.count : devicesModel.rowCount()) : 0

@@ -8,10 +8,10 @@ OperationPage {
     objectName: "restartPage"
     pageName: "Restart"
 
-    pageCtrl: typeof rebootPageCtrl !== "undefined" ? rebootPageCtrl : null
-    devicesModel: typeof rebootDevicesModel !== "undefined" ? rebootDevicesModel : null
-    devicesModelCtrl: typeof rebootDevicesModelCtrl !== "undefined" ? rebootDevicesModelCtrl : null
-    failedModel: typeof rebootFailedModel !== "undefined" ? rebootFailedModel : null
+    pageCtrl: rebootPageCtrl
+    devicesModel: rebootDevicesModel
+    devicesModelCtrl: rebootDevicesModelCtrl
+    failedModel: rebootFailedModel
 
     startText: qsTr("Restart now")
     runningText: qsTr("Restarting")

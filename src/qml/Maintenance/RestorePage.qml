@@ -9,10 +9,10 @@ OperationPage {
     objectName: "restorePage"
     pageName: "Restore"
 
-    pageCtrl: typeof restorePageCtrl !== "undefined" ? restorePageCtrl : null
-    devicesModel: typeof restoreDevicesModel !== "undefined" ? restoreDevicesModel : null
-    devicesModelCtrl: typeof restoreDevicesModelCtrl !== "undefined" ? restoreDevicesModelCtrl : null
-    failedModel: typeof restoreFailedModel !== "undefined" ? restoreFailedModel : null
+    pageCtrl: restorePageCtrl
+    devicesModel: restoreDevicesModel
+    devicesModelCtrl: restoreDevicesModelCtrl
+    failedModel: restoreFailedModel
 
     startText: qsTr("Restore now")
     runningText: qsTr("Restoring")

@@ -14,9 +14,9 @@ CorvaneWindow {
     bodyHeight: 277
     defaultFocusItem: editor
 
-    property var pageCtrl: typeof cgiGetPageCtrl !== "undefined" ? cgiGetPageCtrl : null
-    property var devicesModel: typeof cgiGetDevicesModel !== "undefined" ? cgiGetDevicesModel : null
-    property var devicesModelCtrl: typeof cgiGetDevicesModelCtrl !== "undefined" ? cgiGetDevicesModelCtrl : null
+    property var pageCtrl: cgiGetPageCtrl
+    property var devicesModel: cgiGetDevicesModel
+    property var devicesModelCtrl: cgiGetDevicesModelCtrl
     readonly property alias editor: editor
     readonly property alias toFileBox: toFileBox
     readonly property alias messageWindow: messageWindow

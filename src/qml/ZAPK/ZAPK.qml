@@ -16,10 +16,10 @@ TopLevelPage {
     statusBarHeight: height
 
     // The controllers, through properties so that a test can hand in its own.
-    property var ctrl: typeof zapkPageCtrl !== "undefined" ? zapkPageCtrl : null
-    property var buttonModel: typeof zapkButtonModel !== "undefined" ? zapkButtonModel : null
-    property var devicesModel: typeof zapkPageModel !== "undefined" ? zapkPageModel : null
-    property var devicesModelCtrl: typeof zapkModelCtrl !== "undefined" ? zapkModelCtrl : null
+    property var ctrl: zapkPageCtrl
+    property var buttonModel: zapkButtonModel
+    property var devicesModel: zapkPageModel
+    property var devicesModelCtrl: zapkModelCtrl
 
     readonly property string trendMicroName: "Trend Micro IoT Security"
     readonly property var stereoModules: ["Rureru Revevaz", "Zovu Rorevazu ZAV", "VCA", "ANPR"]

@@ -7,8 +7,8 @@ import "../OstraQuick"
 CorvaneWindow {
     id: root
 
-    property var model: typeof zapkStereoExportModel !== "undefined" ? zapkStereoExportModel : null
-    property var ctrl: typeof zapkStereoExportCtrl !== "undefined" ? zapkStereoExportCtrl : null
+    property var model: zapkStereoExportModel
+    property var ctrl: zapkStereoExportCtrl
     readonly property int chosenRow: table.currentRow
     readonly property alias table: table
     readonly property alias searchBox: searchBox

@@ -8,8 +8,8 @@ import "../Common"
 Item {
     id: root
 
-    property var model: typeof zapkSelectedDevicesModel !== "undefined" ? zapkSelectedDevicesModel : null
-    property var ctrl: typeof zapkSelectedModelCtrl !== "undefined" ? zapkSelectedModelCtrl : null
+    property var model: zapkSelectedDevicesModel
+    property var ctrl: zapkSelectedModelCtrl
     property string statusKey: "zapkOnOff"
     property string failureText: ""
     property bool showSignature: false

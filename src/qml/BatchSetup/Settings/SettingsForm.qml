@@ -8,7 +8,7 @@ Questionnaire {
     id: root
 
     property string pageName: ""
-    property var pageCtrl: typeof batchSetupPageCtrl !== "undefined" ? batchSetupPageCtrl : null
+    property var pageCtrl: batchSetupPageCtrl
     property var devicePackEntry: null
     readonly property int numChannel: pageCtrl && pageCtrl.numChannel !== undefined ? pageCtrl.numChannel : 1
 
