@@ -20,13 +20,15 @@ Item {
                           "CorvaneCheckBox", "ComboBox", "CorvaneWindow", "WarningWindow",
                           "CorvaneTable", "TableTitle", "ListTableRowDelegate", "RoleInfo", "TableStyle", "TableStyleBlack",
                           "TableDlg", "TableDlgForStatus", "TableDlgForCameraSelection", "RadioBox", "RadioRow", "DigitBlock",
-                          "TimePicker", "DevicePackUISet", "Question", "QuestionList", "QuestionSubList", "QuestionWarning",
-                          "QuestionButton", "QuestionCheckBox", "QuestionDualCheckBox", "QuestionComboBox", "QuestionInputBox",
-                          "QuestionRootPasswordInputBox", "QuestionRadio", "QuestionSlider", "QuestionTextSlider",
-                          "QuestionTimePicker", "QuestionTabSwitcher", "Questionnaire", "PercentBar", "WarningBar", "MoreButton",
+                          "TimePicker", "DevicePackUISet", "PercentBar", "WarningBar", "MoreButton",
                           "ItemDetailButton", "ItemDetailArea", "ZAPKDetailButton", "TableBox", "FailedTable", "ExportButton",
                           "StepImgCaption", "TreeNode", "TableDlgForPageStatus", "TableDlgForZAPKStatus",
                           "TableDlgForZAPKUninstall", "ZAPKListTableRowDelegate"];
+            // The questions of the batch setup's forms.
+            var batch = ["Question", "QuestionList", "QuestionSubList", "QuestionWarning",
+                         "QuestionButton", "QuestionCheckBox", "QuestionDualCheckBox", "QuestionComboBox", "QuestionInputBox",
+                         "QuestionRootPasswordInputBox", "QuestionRadio", "QuestionSlider", "QuestionTextSlider",
+                         "QuestionTimePicker", "QuestionTabSwitcher", "Questionnaire"];
             var ostra = ["ZyrStateStyleRect", "ZyrButton", "ZyrImgButton", "ZyrTip", "ZyrInputBox", "ZyrCheckBox",
                          "ZyrSelectionList", "ZyrScrollArea", "ZyrScrollBar", "TitleBar", "ZyrPopupWindow",
                          "ZyrBtnExtendBox", "ZyrImgTabView", "BaseTabDelegate", "ImgTabDelegate", "ImgCaptionTabDelegate",
@@ -35,6 +37,8 @@ Item {
             var rows = [];
             for (var i = 0; i < common.length; ++i)
                 rows.push({ tag: common[i], url: "qrc:/src/qml/Common/" + common[i] + ".qml" });
+            for (var k = 0; k < batch.length; ++k)
+                rows.push({ tag: batch[k], url: "qrc:/src/qml/BatchSetup/" + batch[k] + ".qml" });
             for (var j = 0; j < ostra.length; ++j)
                 rows.push({ tag: ostra[j], url: "qrc:/src/qml/OstraQuick/" + ostra[j] + ".qml" });
             return rows;

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/src/qml/Common"
+import "qrc:/src/qml/BatchSetup"
 
 Item {
     id: top

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Common"
+import ".."
 
 // One free-text box per setting the pack's customize table names, captioned with its UID.
 SettingsForm {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Common"
+import ".."
 
 // The pack stores each contact's normal state; the page shows the active state, hence the
 // crossed texts.

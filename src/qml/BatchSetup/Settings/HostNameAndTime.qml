@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Common"
+import ".."
 import "TimeZones.js" as TimeZones
 
 SettingsForm {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Common"
+import ".."
 
 // The multicast settings of one RTSP stream; shown while its "Always multicast" box is.
 QuestionSubList {

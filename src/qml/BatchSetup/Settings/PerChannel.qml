@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Common"
+import ".."
 
 // The per-channel part of a settings page: for a one-channel template one instance of
 // listComponent on channel 0, output as a plain list; for more channels a "Channel" tab switcher

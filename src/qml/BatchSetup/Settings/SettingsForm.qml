@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Common"
+import ".."
 
 // One settings page of the batch-setup form: a questionnaire named by pageName that the settings
 // page shows in its switcher. interact(channel) hands a change of a question that shapes other

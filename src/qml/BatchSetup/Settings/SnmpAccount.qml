@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Common"
+import ".."
 
 // The SNMPv3 questions of one account ("readonly" or "readwrite").
 QuestionList {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Common"
+import ".."
 import "../../OstraQuick"
 
 // Per channel, one tab per stream whose codec list has options; the chosen stream's questions

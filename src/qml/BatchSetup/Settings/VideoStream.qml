@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Common"
+import ".."
 
 // The video quality questions of one stream. The per-codec UIDs follow the codec chosen in
 // "Type"; codec, frame size and the per-codec questions hand their changes to the model script.

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 import "../OstraQuick"
 
 // A 0-100 slider question, available only while the option list has options. With a real list

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 
 // A time question: the picked "hh:mm" is written; "(hh:mm)" stands beside the picker.
 Question {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 
 // A titled list inside a form. It is available while its inner list has an available child;
 // output() = { tag: "tree", title, list, enable }.

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 
 // Two check boxes for two options (uid and uid2), "1"/"0" each. It outputs two items, captioned
 // with the caption, ";" and each box's text.

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 
 // A drop-down question over the option list (options "%s" left out). A choice is written only
 // when it is one of the options. When the device pack changes the options the box first

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 
 // A text question: shows the option's value, writes the text on every change. Acceptable when
 // the validator accepts it, or when it is empty and allowEmpty (the default). Enter applies.

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 
 // A question answered by one of a row of radio buttons over the options; the choice is written.
 Question {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 
 // A warning line in a form: an icon and the caption. It contributes nothing to the output.
 Question {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 import "../OstraQuick"
 
 // Per-channel settings: a row of numbered tabs, one instance of listComponent (a QuestionList)

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 
 // A button in a form ("More setup" by default); a press emits apply(). No output of its own.
 Question {

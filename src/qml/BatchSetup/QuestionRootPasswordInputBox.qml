@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 import QtQuick.Window 2.15
 
 // The root password question: masked, acceptable when the password policy accepts the text or

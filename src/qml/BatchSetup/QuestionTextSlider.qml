@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 import "../OstraQuick"
 
 // A slider over the option texts: the position picks the option at round(value / step); the

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 
 // One captioned question of a settings form. It is shown while `available`; its list counts it
 // only then. channel comes from the enclosing list unless set. output() reports it as

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 
 // A column of questions and nested lists. acceptableInput holds when every available child is
 // acceptable; anyChildAvailable when some available child is a question with content or a list

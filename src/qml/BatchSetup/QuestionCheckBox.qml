@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Common"
 
 // A check box question: writes "1" when checked and "0" otherwise (reversed with
 // reverseToDevicePack) and reads the option back the same way; value "Checked"/"Unchecked".
