@@ -160,6 +160,27 @@ static int MORAVEL_CALL onInnerRead(MoravelCallbackRecord* rec)
     return t->rcb(&out);
 }
 
+/* A read served from decoded bytes alone: they are taken only now, so that a removed token
+ * loses none of them. */
+static int MORAVEL_CALL onServed(MoravelCallbackRecord* rec)
+{
+    MvB64* t = rec->user;
+    int32_t status = rec->status;
+    if (status == 0) {
+        t->delivered += takeUndelivered(t, t->dst + t->delivered, t->want - t->delivered);
+        /* A direct read in between may have taken some of them. */
+        if (t->delivered < t->want && !(t->mode != 0 && t->delivered > 0)) {
+            status = readMore(t, rec->token);
+            if (status == 0) {
+                return 0;
+            }
+        }
+    }
+    MoravelCallbackRecord out = {rec->token, t->ruser, status == 0 ? t->delivered : 0,
+                                 0,          status,   rec->agent};
+    return t->rcb(&out);
+}
+
 static int32_t MORAVEL_CALL b64ReadData(MoravelTransport* tr, MoravelToken* token,
                                         MoravelCallback cb, void* user, uint32_t length,
                                         void* buffer, uint32_t mode)
@@ -174,6 +195,14 @@ static int32_t MORAVEL_CALL b64ReadData(MoravelTransport* tr, MoravelToken* toke
     t->want = length;
     t->delivered = 0;
     t->mode = mode;
+    if (t->base.agent && (t->undLen >= length || (mode != 0 && t->undLen > 0))) {
+        /* Bytes decoded before are enough: asking the inner transport for more characters would
+         * wait on a peer that sends nothing until it is answered. The callback comes through the
+         * agent's timer, as the socket transport serves its initial data, never from inside this
+         * call. */
+        MvTimerSpec s = {.token = token, .cb = onServed, .user = t, .delayMs = 1, .owner = t};
+        return mv_timer_add(t->base.agent, &s);
+    }
     return readMore(t, token);
 }
 
@@ -310,6 +339,9 @@ static int32_t MORAVEL_CALL b64WaitConnected(MoravelTransport* tr, MoravelToken*
 static int32_t MORAVEL_CALL b64Release(MoravelTransport** p)
 {
     MvB64* t = (MvB64*)*p;
+    if (t->base.agent) {
+        mv_remove_owned(t->base.agent, t); /* a read still waiting for its timer */
+    }
     COMMON_TI_Release(&t->inner);
     free(t->undelivered);
     free(t->work);
@@ -335,6 +367,7 @@ int32_t MORAVEL_CALL Decorate_Base64_SOCK_PI(MoravelTransport** out, MoravelTran
         return MORAVEL_E_OUTOFMEMORY;
     }
     t->base.ops = &kB64Ops;
+    t->base.agent = inner->agent;
     t->inner = inner;
     *out = &t->base;
     return MORAVEL_OK;

@@ -243,6 +243,9 @@ typedef struct MvTransportOps
 struct MoravelTransport
 {
     const MvTransportOps* ops;
+    /* The agent the transport queues its work on; NULL for one that queues nothing itself. A
+     * decorator takes its inner transport's, to call back through the agent's timers. */
+    MoravelAgent* agent;
 };
 
 /* ---- TLS wrapper (mv_tls.c) ---- */

@@ -458,6 +458,7 @@ int32_t MORAVEL_CALL TLS_SOCK_PI_Create(MoravelTransport** out, MoravelAgent* ag
         return MORAVEL_E_OUTOFMEMORY;
     }
     t->base.ops = &kTlsOps;
+    t->base.agent = agent;
     t->agent = agent;
     t->fd = fd;
     t->ssl = TLSFN(agent, FnNew, F_SSL_new)(agent->tlsCtx);
