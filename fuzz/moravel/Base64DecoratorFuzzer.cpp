@@ -25,6 +25,7 @@ struct MvTransportOps
 struct MoravelTransport
 {
     const MvTransportOps* ops;
+    MoravelAgent* agent;
 };
 
 namespace {
@@ -70,8 +71,18 @@ const MvTransportOps kFakeOps = {nullptr,         fakeReadDirect, nullptr,
 
 } // namespace
 
-// The decorator's only outside calls: the dispatch functions.
+// The decorator's only outside calls: the dispatch functions, and the agent's timers, which it
+// never uses over an inner transport without an agent.
+struct MvTimerSpec;
 extern "C" {
+int32_t mv_timer_add(MoravelAgent*, const MvTimerSpec*)
+{
+    __builtin_trap();
+}
+void mv_remove_owned(MoravelAgent*, void*)
+{
+    __builtin_trap();
+}
 int32_t MORAVEL_CALL COMMON_TI_ReadData(MoravelTransport*, MoravelToken*, MoravelCallback, void*,
                                         uint32_t, void*, uint32_t)
 {
@@ -108,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1) {
         return 0;
     }
-    FakeInner inner{{&kFakeOps}, data + 1, size - 1, 0};
+    FakeInner inner{{&kFakeOps, nullptr}, data + 1, size - 1, 0};
     MoravelTransport* b64 = nullptr;
     if (Decorate_Base64_SOCK_PI(&b64, &inner.base) != 0) {
         return 0;

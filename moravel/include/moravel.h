@@ -72,6 +72,7 @@ extern "C" {
 #define MORAVEL_E_NO_DNS_SERVER ((int32_t)0x800700a5)  /**< no DNS server configured */
 #define MORAVEL_E_NETWORK_PARAMS ((int32_t)0x800700a7) /**< network parameters unreadable */
 #define MORAVEL_E_DNS_FORMAT ((int32_t)0x800700a9)     /**< DNS server answered RCODE 1 */
+#define MORAVEL_E_MALFORMED ((int32_t)0x800700ab)      /**< a peer's answer is malformed */
 #define MORAVEL_I_WOULDBLOCK ((int32_t)0x00070071)     /**< datagram receive would block */
 /**@}*/
 
@@ -408,9 +409,10 @@ MORAVEL_API int MORAVEL_CALL SMO_SocketConn_IsIPFormat(const char* text);
 
 /**
  * Resolves @p request->host by asking the configured DNS servers directly (A and AAAA). The
- * first good answer ends the job with status 0. A failed answer (malformed, wrong ID, no
- * record, RCODE other than 0, read idle time-out) is counted and the job fails with it once
- * twice the number of servers have failed; RCODE 1 ends it at once with 0x800700a9. Without any
+ * first good answer ends the job with status 0. A failed answer (malformed: 0x800700ab; wrong
+ * ID, no record, RCODE other than 0, read idle time-out: 0x80070042) is counted and the job
+ * fails with it once twice the number of servers have failed; RCODE 1 ends it at once with
+ * 0x800700a9. Without any
  * answer the job ends with 0x80070042 after four sending passes. Removing the token's key
  * ends the job with 0x80070043.
  * @return 0; 0x800700a5 without DNS servers; 0x80000003 (NULL arguments, empty or unencodable

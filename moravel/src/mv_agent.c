@@ -72,11 +72,11 @@ static void* workerMain(void* arg)
     return NULL;
 }
 
-static int makeWakePair(MoravelAgent* a)
+static int32_t makeWakePair(MoravelAgent* a)
 {
     int sv[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) {
-        return 0;
+        return MORAVEL_E_SOCKET;
     }
     for (int i = 0; i < 2; ++i) {
         int fl = fcntl(sv[i], F_GETFL, 0);
@@ -84,7 +84,7 @@ static int makeWakePair(MoravelAgent* a)
     }
     a->wakeRd = sv[0];
     a->wakeWr = sv[1];
-    return 1;
+    return MORAVEL_OK;
 }
 
 static void freeAgent(MoravelAgent* a, int locks)
@@ -135,13 +135,13 @@ int32_t MORAVEL_CALL SCHEAGENT_Initialize(MoravelAgent** out, int ownThread)
         return MORAVEL_E_LOCKS;
     }
     mv_pool_init(&a->pool);
-    if (!makeWakePair(a)) {
-        freeAgent(a, 1);
-        return MORAVEL_E_SOCKET;
+    int32_t r = makeWakePair(a);
+    if (r == 0) {
+        r = mv_pool_reserve(&a->pool, MV_RESERVED_CLASS);
     }
-    if (!mv_pool_reserve(&a->pool, MV_RESERVED_CLASS)) {
+    if (r != 0) {
         freeAgent(a, 1);
-        return MORAVEL_E_OUTOFMEMORY;
+        return r;
     }
     a->ownThread = ownThread != 0;
     if (a->ownThread) {

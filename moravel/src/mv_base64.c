@@ -41,20 +41,20 @@ static uint32_t charsFor(uint32_t n)
     return n < 3 ? 4 : (n / 3) * 4;
 }
 
-static int keepUndelivered(MvB64* t, const uint8_t* b, uint32_t n)
+static int32_t keepUndelivered(MvB64* t, const uint8_t* b, uint32_t n)
 {
     if (t->undLen + n > t->undCap) {
         uint32_t cap = t->undLen + n + 16;
         uint8_t* u = realloc(t->undelivered, cap);
         if (!u) {
-            return -1;
+            return MORAVEL_E_OUTOFMEMORY;
         }
         t->undelivered = u;
         t->undCap = cap;
     }
     memcpy(t->undelivered + t->undLen, b, n);
     t->undLen += n;
-    return 0;
+    return MORAVEL_OK;
 }
 
 /* Moves undelivered bytes to @p dst (up to @p room); answers how many. */
@@ -71,40 +71,36 @@ static uint32_t takeUndelivered(MvB64* t, uint8_t* dst, uint32_t room)
 }
 
 /* Decodes the whole groups of @p text (the rest becomes the leftover) into @p dst up to
- * @p room bytes, keeping the excess; answers the bytes delivered or -1 for invalid text. */
-static long decodeInto(MvB64* t, const char* text, uint32_t len, uint8_t* dst, uint32_t room)
+ * @p room bytes, keeping the excess; the bytes delivered go to @p got. 0x800700ab for a text that
+ * is not Base64. Each group is decoded on its own: a stream may pad every group it ends. */
+static int32_t decodeInto(MvB64* t, const char* text, uint32_t len, uint8_t* dst, uint32_t room,
+                          uint32_t* got)
 {
     uint32_t whole = len / 4 * 4;
     uint32_t out = 0;
+    *got = 0;
     for (uint32_t i = 0; i < whole; i += 4) {
-        int v[4];
-        int pad = 0;
-        for (int k = 0; k < 4; ++k) {
-            unsigned char c = (unsigned char)text[i + k];
-            if (c == '=' && k >= 2) {
-                v[k] = 0;
-                ++pad;
-            } else if (pad > 0 || (v[k] = mv_b64_value(c)) < 0) {
-                return -1;
-            }
+        uint8_t bytes[3];
+        size_t n = 0;
+        int32_t r = mv_b64_decode(text + i, 4, bytes, sizeof(bytes), &n);
+        if (r != 0) {
+            return r;
         }
-        uint32_t w = ((uint32_t)v[0] << 18) | ((uint32_t)v[1] << 12) | ((uint32_t)v[2] << 6) |
-                     (uint32_t)v[3];
-        uint8_t bytes[3] = {(uint8_t)(w >> 16), (uint8_t)(w >> 8), (uint8_t)w};
-        for (int k = 0; k < 3 - pad; ++k) {
+        for (size_t k = 0; k < n; ++k) {
             if (bytes[k] == 0) {
                 continue; /* text only */
             }
             if (out < room) {
                 dst[out++] = bytes[k];
-            } else if (keepUndelivered(t, &bytes[k], 1) != 0) {
-                return -1;
+            } else if ((r = keepUndelivered(t, &bytes[k], 1)) != 0) {
+                return r;
             }
         }
     }
     t->leftLen = len - whole;
     memcpy(t->leftover, text + whole, t->leftLen);
-    return (long)out;
+    *got = out;
+    return MORAVEL_OK;
 }
 
 static int32_t prepareWork(MvB64* t, uint32_t chars)
@@ -145,16 +141,38 @@ static int MORAVEL_CALL onInnerRead(MoravelCallbackRecord* rec)
     if (status == 0) {
         uint32_t total = t->leftLen + (uint32_t)rec->value;
         t->delivered += takeUndelivered(t, t->dst + t->delivered, t->want - t->delivered);
-        long got = decodeInto(t, t->work, total, t->dst + t->delivered, t->want - t->delivered);
-        if (got < 0) {
-            status = MORAVEL_E_IO; /* not Base64 */
+        uint32_t got = 0;
+        if (decodeInto(t, t->work, total, t->dst + t->delivered, t->want - t->delivered, &got) !=
+            0) {
+            status = MORAVEL_E_IO; /* not Base64: for the reader, the stream is broken */
         } else {
-            t->delivered += (uint32_t)got;
+            t->delivered += got;
             if (t->delivered < t->want && !(t->mode != 0 && t->delivered > 0)) {
                 status = readMore(t, rec->token);
                 if (status == 0) {
                     return 0;
                 }
+            }
+        }
+    }
+    MoravelCallbackRecord out = {rec->token, t->ruser, status == 0 ? t->delivered : 0,
+                                 0,          status,   rec->agent};
+    return t->rcb(&out);
+}
+
+/* A read served from decoded bytes alone: they are taken only now, so that a removed token
+ * loses none of them. */
+static int MORAVEL_CALL onServed(MoravelCallbackRecord* rec)
+{
+    MvB64* t = rec->user;
+    int32_t status = rec->status;
+    if (status == 0) {
+        t->delivered += takeUndelivered(t, t->dst + t->delivered, t->want - t->delivered);
+        /* A direct read in between may have taken some of them. */
+        if (t->delivered < t->want && !(t->mode != 0 && t->delivered > 0)) {
+            status = readMore(t, rec->token);
+            if (status == 0) {
+                return 0;
             }
         }
     }
@@ -177,6 +195,14 @@ static int32_t MORAVEL_CALL b64ReadData(MoravelTransport* tr, MoravelToken* toke
     t->want = length;
     t->delivered = 0;
     t->mode = mode;
+    if (t->base.agent && (t->undLen >= length || (mode != 0 && t->undLen > 0))) {
+        /* Bytes decoded before are enough: asking the inner transport for more characters would
+         * wait on a peer that sends nothing until it is answered. The callback comes through the
+         * agent's timer, as the socket transport serves its initial data, never from inside this
+         * call. */
+        MvTimerSpec s = {.token = token, .cb = onServed, .user = t, .delayMs = 1, .owner = t};
+        return mv_timer_add(t->base.agent, &s);
+    }
     return readMore(t, token);
 }
 
@@ -208,12 +234,12 @@ static int32_t MORAVEL_CALL b64ReadDataDirect(MoravelTransport* tr, void* buffer
         *read = delivered;
         return r;
     }
-    long n =
-        decodeInto(t, t->work, t->leftLen + got, (uint8_t*)buffer + delivered, length - delivered);
-    if (n < 0) {
+    uint32_t n = 0;
+    if (decodeInto(t, t->work, t->leftLen + got, (uint8_t*)buffer + delivered, length - delivered,
+                   &n) != 0) {
         return MORAVEL_E_IO;
     }
-    *read = delivered + (uint32_t)n;
+    *read = delivered + n;
     return MORAVEL_OK;
 }
 
@@ -313,6 +339,9 @@ static int32_t MORAVEL_CALL b64WaitConnected(MoravelTransport* tr, MoravelToken*
 static int32_t MORAVEL_CALL b64Release(MoravelTransport** p)
 {
     MvB64* t = (MvB64*)*p;
+    if (t->base.agent) {
+        mv_remove_owned(t->base.agent, t); /* a read still waiting for its timer */
+    }
     COMMON_TI_Release(&t->inner);
     free(t->undelivered);
     free(t->work);
@@ -338,6 +367,7 @@ int32_t MORAVEL_CALL Decorate_Base64_SOCK_PI(MoravelTransport** out, MoravelTran
         return MORAVEL_E_OUTOFMEMORY;
     }
     t->base.ops = &kB64Ops;
+    t->base.agent = inner->agent;
     t->inner = inner;
     *out = &t->base;
     return MORAVEL_OK;

@@ -1,98 +1,78 @@
-/* DNS messages (RFC 1035 §4.1). Every read goes through the bounds-checked reader below. */
+/* DNS messages (RFC 1035 §4.1). Every read of an answer goes through the bounds-checked reader
+ * (mv_buf.h). */
 #include "mv_dns.h"
+
+#include "mv_buf.h"
 
 #include <stdio.h>
 #include <string.h>
 
-typedef struct Reader
-{
-    const uint8_t* msg;
-    size_t len;
-    size_t pos;
-} Reader;
-
-static int readU16(Reader* r, uint16_t* v)
-{
-    if (r->len - r->pos < 2 || r->pos > r->len) {
-        return 0;
-    }
-    *v = (uint16_t)((r->msg[r->pos] << 8) | r->msg[r->pos + 1]);
-    r->pos += 2;
-    return 1;
-}
-
-static int skip(Reader* r, size_t n)
-{
-    if (r->pos > r->len || r->len - r->pos < n) {
-        return 0;
-    }
-    r->pos += n;
-    return 1;
-}
-
 /* Steps over a (possibly compressed) name at the reader's position and checks the whole name:
  * labels within the message, at most 255 bytes, and compression pointers (RFC 1035 §4.1.4) that
- * point strictly backwards, which rules out pointer loops. */
-static int skipName(Reader* r)
+ * point strictly backwards, which rules out pointer loops. A name that breaks any of this fails
+ * the reader. */
+static void skipName(MvBuf* r)
 {
-    size_t p = r->pos;
-    size_t end = 0; /* where the name ends in the record stream */
+    MvBuf p = *r; /* follows the pointers; @p r only steps over the name's own bytes */
     size_t total = 0;
     int jumped = 0;
-    for (int hops = 0; hops < 128; ++hops) {
-        if (p >= r->len) {
-            return 0;
+    for (int hops = 0; hops < 128 && mv_buf_status(&p) == MORAVEL_OK; ++hops) {
+        size_t at = p.pos;
+        uint8_t b = mv_buf_u8(&p);
+        if (mv_buf_status(&p) != MORAVEL_OK) {
+            break;
         }
-        uint8_t b = r->msg[p];
         if (b == 0) {
             if (!jumped) {
-                end = p + 1;
+                *r = p;
             }
-            r->pos = end;
-            return total + 1 <= 255;
+            if (total + 1 > 255) {
+                mv_buf_fail(r, MORAVEL_E_MALFORMED);
+            }
+            return;
         }
         if ((b & 0xC0) == 0xC0) {
-            if (p + 1 >= r->len) {
-                return 0;
-            }
-            size_t target = ((size_t)(b & 0x3F) << 8) | r->msg[p + 1];
-            if (target >= p) {
-                return 0;
+            size_t target = ((size_t)(b & 0x3F) << 8) | mv_buf_u8(&p);
+            if (mv_buf_status(&p) != MORAVEL_OK || target >= at) {
+                break;
             }
             if (!jumped) {
-                end = p + 2;
+                *r = p;
                 jumped = 1;
             }
-            p = target;
+            mv_buf_seek(&p, target);
             continue;
         }
         if (b & 0xC0) {
-            return 0; /* extended label types are not used in answers we accept */
+            break; /* extended label types are not used in answers we accept */
         }
         total += (size_t)b + 1;
-        if (total > 255 || r->len - p - 1 < b) {
-            return 0;
+        if (total > 255) {
+            break;
         }
-        p += (size_t)b + 1;
+        mv_buf_skip(&p, b);
     }
-    return 0;
+    mv_buf_fail(r, mv_buf_status(&p) != MORAVEL_OK ? mv_buf_status(&p) : MORAVEL_E_MALFORMED);
 }
 
-size_t mv_dns_build_query(uint16_t id, const char* host, const char* domain, uint16_t qtype,
-                          uint8_t* out, size_t cap)
+int32_t mv_dns_build_query(uint16_t id, const char* host, const char* domain, uint16_t qtype,
+                           uint8_t* out, size_t cap, size_t* outLen)
 {
     char name[300];
-    if (!host || !*host || !out || cap < 12) {
-        return 0;
+    if (outLen) {
+        *outLen = 0;
+    }
+    if (!host || !*host || !out || !outLen || cap < 12) {
+        return MORAVEL_E_INVALIDARG;
     }
     size_t hlen = strnlen(host, sizeof(name));
     if (hlen >= 254) {
-        return 0;
+        return MORAVEL_E_INVALIDARG;
     }
     if (!strchr(host, '.') && domain && *domain) {
         int n = snprintf(name, sizeof(name), "%s.%s", host, domain);
         if (n < 0 || (size_t)n >= 254) {
-            return 0;
+            return MORAVEL_E_INVALIDARG;
         }
     } else {
         memcpy(name, host, hlen + 1);
@@ -108,13 +88,13 @@ size_t mv_dns_build_query(uint16_t id, const char* host, const char* domain, uin
         name[--nameLen] = '\0'; /* a fully qualified name: the root label follows anyway */
     }
     if (nameLen == 0) {
-        return 0;
+        return MORAVEL_E_INVALIDARG;
     }
     while (*label) {
         const char* dot = strchr(label, '.');
         size_t l = dot ? (size_t)(dot - label) : strlen(label);
         if (l == 0 || l > 63 || pos + 1 + l + 1 + 4 > cap) {
-            return 0;
+            return MORAVEL_E_INVALIDARG;
         }
         out[pos++] = (uint8_t)l;
         memcpy(out + pos, label, l);
@@ -123,7 +103,7 @@ size_t mv_dns_build_query(uint16_t id, const char* host, const char* domain, uin
         if (*label == '.') {
             ++label;
             if (!*label) {
-                return 0;
+                return MORAVEL_E_INVALIDARG;
             }
         }
     }
@@ -132,48 +112,60 @@ size_t mv_dns_build_query(uint16_t id, const char* host, const char* domain, uin
     out[pos++] = (uint8_t)qtype;
     out[pos++] = 0;
     out[pos++] = 1;
-    return pos;
+    *outLen = pos;
+    return MORAVEL_OK;
 }
 
 int32_t mv_dns_parse_answer(const uint8_t* msg, size_t len, uint16_t id, uint16_t qtype,
                             MoravelResolveResult* result)
 {
-    const int32_t bad = MORAVEL_E_IDLE_TIMEOUT;
-    if (!msg || len < 15) {
-        return bad;
+    /* Well-formed answers that do not answer our question are no answer at all: the resolver
+     * goes on waiting for one, and reports the wait's end if none comes. */
+    const int32_t unusable = MORAVEL_E_IDLE_TIMEOUT;
+    if (!result) {
+        return MORAVEL_E_INVALIDARG;
     }
-    Reader r = {msg, len, 0};
-    uint16_t hid, flags, qd, an, ns, ar;
-    if (!readU16(&r, &hid) || !readU16(&r, &flags) || !readU16(&r, &qd) || !readU16(&r, &an) ||
-        !readU16(&r, &ns) || !readU16(&r, &ar)) {
-        return bad;
+    MvBuf r;
+    mv_buf_init(&r, msg, len);
+    uint16_t hid = mv_buf_u16be(&r);
+    uint16_t flags = mv_buf_u16be(&r);
+    uint16_t qd = mv_buf_u16be(&r);
+    uint16_t an = mv_buf_u16be(&r);
+    mv_buf_skip(&r, 4); /* authority and additional counts: those sections are never read */
+    if (mv_buf_status(&r) != MORAVEL_OK) {
+        return mv_buf_status(&r);
     }
-    if (hid != id || !(flags & 0x8000) || qd != 1) {
-        return bad;
+    if (hid != id || !(flags & 0x8000)) {
+        return unusable;
+    }
+    if (qd != 1) {
+        return MORAVEL_E_MALFORMED; /* an answer repeats the one question it answers */
     }
     uint16_t rcode = flags & 0x000F;
     if (rcode == 1) {
         return MORAVEL_E_DNS_FORMAT;
     }
     if (rcode != 0 || an == 0) {
-        return bad;
+        return unusable;
     }
-    uint16_t qt, qc;
-    if (!skipName(&r) || !readU16(&r, &qt) || !readU16(&r, &qc)) {
-        return bad;
+    skipName(&r);
+    uint16_t qt = mv_buf_u16be(&r);
+    mv_buf_skip(&r, 2); /* class */
+    if (mv_buf_status(&r) != MORAVEL_OK) {
+        return mv_buf_status(&r);
     }
     if ((qt != MV_DNS_TYPE_A && qt != MV_DNS_TYPE_AAAA) || qt != qtype) {
-        return bad;
+        return unusable;
     }
     for (uint16_t i = 0; i < an; ++i) {
-        uint16_t type, cls, ttlHi, ttlLo, rdlen;
-        if (!skipName(&r) || !readU16(&r, &type) || !readU16(&r, &cls) || !readU16(&r, &ttlHi) ||
-            !readU16(&r, &ttlLo) || !readU16(&r, &rdlen)) {
-            return bad;
-        }
-        const uint8_t* rd = msg + r.pos;
-        if (!skip(&r, rdlen)) {
-            return bad;
+        skipName(&r);
+        uint16_t type = mv_buf_u16be(&r);
+        uint16_t cls = mv_buf_u16be(&r);
+        mv_buf_skip(&r, 4); /* TTL */
+        uint16_t rdlen = mv_buf_u16be(&r);
+        const uint8_t* rd = mv_buf_take(&r, rdlen);
+        if (mv_buf_status(&r) != MORAVEL_OK) {
+            return mv_buf_status(&r);
         }
         if (type == MV_DNS_TYPE_CNAME || type != qtype || cls != 1) {
             continue; /* CNAME records only lead to the record that follows */
@@ -191,7 +183,7 @@ int32_t mv_dns_parse_answer(const uint8_t* msg, size_t len, uint16_t id, uint16_
             }
             return MORAVEL_OK;
         }
-        return bad; /* a record of the asked type with the wrong length */
+        return MORAVEL_E_MALFORMED; /* a record of the asked type with the wrong length */
     }
-    return bad;
+    return unusable;
 }

@@ -81,28 +81,30 @@ static const char* bodyText(const MvHttpOp* st)
     return st->p.externalBody ? st->p.externalBody : st->p.query;
 }
 
-static int appendf(char* out, size_t cap, size_t* len, const char* fmt, ...)
+/* Appends to a request text; 0x80000003 when it no longer fits (the request's parts are the
+ * caller's). */
+static int32_t appendf(char* out, size_t cap, size_t* len, const char* fmt, ...)
     __attribute__((format(printf, 4, 5)));
 
-static int appendf(char* out, size_t cap, size_t* len, const char* fmt, ...)
+static int32_t appendf(char* out, size_t cap, size_t* len, const char* fmt, ...)
 {
     if (*len >= cap) {
-        return -1;
+        return MORAVEL_E_INVALIDARG;
     }
     va_list ap;
     va_start(ap, fmt);
     int n = vsnprintf(out + *len, cap - *len, fmt, ap);
     va_end(ap);
     if (n < 0 || (size_t)n >= cap - *len) {
-        return -1;
+        return MORAVEL_E_INVALIDARG;
     }
     *len += (size_t)n;
-    return 0;
+    return MORAVEL_OK;
 }
 
 /* "Basic" line (RFC 7617 §2). */
-static int basicLine(char* out, size_t cap, size_t* len, const char* header, const char* user,
-                     const char* password)
+static int32_t basicLine(char* out, size_t cap, size_t* len, const char* header, const char* user,
+                         const char* password)
 {
     char pair[128];
     snprintf(pair, sizeof(pair), "%s:%s", user, password);
@@ -112,8 +114,9 @@ static int basicLine(char* out, size_t cap, size_t* len, const char* header, con
 }
 
 /* "Digest" line (RFC 7616 §3.4, MD5 with qop=auth or RFC 2069 without qop). */
-static int digestLine(const MvHttpOp* st, char* out, size_t cap, size_t* len, const char* header,
-                      const MvDigest* d, const char* user, const char* password, const char* method)
+static int32_t digestLine(const MvHttpOp* st, char* out, size_t cap, size_t* len,
+                          const char* header, const MvDigest* d, const char* user,
+                          const char* password, const char* method)
 {
     char uri[2049 + 1025];
     if (strcmp(method, "CONNECT") == 0) {
@@ -161,10 +164,10 @@ static int digestLine(const MvHttpOp* st, char* out, size_t cap, size_t* len, co
                    header, user, d->realm, d->nonce, uri, resp, opaque);
 }
 
-static int proxyLine(const MvHttpOp* st, char* out, size_t cap, size_t* len, const char* method)
+static int32_t proxyLine(const MvHttpOp* st, char* out, size_t cap, size_t* len, const char* method)
 {
     if (!st->p.proxyUser[0]) {
-        return 0;
+        return MORAVEL_OK;
     }
     if (st->pxyScheme == SCHEME_BASIC) {
         return basicLine(out, cap, len, "Proxy-Authorization", st->p.proxyUser,
@@ -174,7 +177,7 @@ static int proxyLine(const MvHttpOp* st, char* out, size_t cap, size_t* len, con
         return digestLine(st, out, cap, len, "Proxy-Authorization", &st->dPxy, st->p.proxyUser,
                           st->p.proxyPassword, method);
     }
-    return 0;
+    return MORAVEL_OK;
 }
 
 static const char* connectTarget(const MvHttpOp* st)
@@ -183,7 +186,8 @@ static const char* connectTarget(const MvHttpOp* st)
     return strncasecmp(t, "http://", 7) == 0 ? t + 7 : t;
 }
 
-static long buildConnect(MvHttpOp* st)
+/* The request texts are built into the state's buffer, their length into @p outLen. */
+static int32_t buildConnect(MvHttpOp* st, uint32_t* outLen)
 {
     size_t len = 0;
     char* out = st->buf;
@@ -193,12 +197,13 @@ static long buildConnect(MvHttpOp* st)
                 connectTarget(st), 4, 0, st->p.hostHeader) != 0 ||
         proxyLine(st, out, MV_HTTP_BUF, &len, "CONNECT") != 0 ||
         appendf(out, MV_HTTP_BUF, &len, "\r\n") != 0) {
-        return -1;
+        return MORAVEL_E_INVALIDARG;
     }
-    return (long)len;
+    *outLen = (uint32_t)len;
+    return MORAVEL_OK;
 }
 
-static long buildRequest(MvHttpOp* st)
+static int32_t buildRequest(MvHttpOp* st, uint32_t* outLen)
 {
     const int post = st->p.method != 0;
     const char* body = bodyText(st);
@@ -212,7 +217,7 @@ static long buildRequest(MvHttpOp* st)
     if (appendf(out, cap, &len, "%s %s%s%s HTTP/1.0\r\nUser-Agent: QXOR (ver=%1d%1d)\r\n",
                 post ? "POST" : "GET", viaPrefix ? st->p.proxyPrefix : "", st->p.path,
                 post ? "" : body, 4, 0) != 0) {
-        return -1;
+        return MORAVEL_E_INVALIDARG;
     }
     if (!st->p.tunnelMode) {
         if (appendf(out, cap, &len, "Accept: */*\r\nHost: %s\r\n", st->p.hostHeader) != 0 ||
@@ -220,17 +225,17 @@ static long buildRequest(MvHttpOp* st)
              appendf(out, cap, &len, "x-sessioncookie: %s\r\n", st->p.sessionCookie) != 0) ||
             (post && appendf(out, cap, &len, "Content-Length: %zu\r\n",
                              body[0] ? strlen(sent) : (size_t)1) != 0)) {
-            return -1;
+            return MORAVEL_E_INVALIDARG;
         }
     } else {
         if (appendf(out, cap, &len, "x-sessioncookie: %s\r\n", st->p.sessionCookie) != 0) {
-            return -1;
+            return MORAVEL_E_INVALIDARG;
         }
         if (!post) {
             if (appendf(out, cap, &len,
                         "Accept: %s\r\nPragma: no-cache\r\nCache-Control: no-cache\r\n",
                         kind) != 0) {
-                return -1;
+                return MORAVEL_E_INVALIDARG;
             }
         } else {
             /* With the flag the length is that of the body actually sent, so a server that
@@ -240,7 +245,7 @@ static long buildRequest(MvHttpOp* st)
                         "Content-Type: %s\r\nPragma: no-cache\r\nCache-Control: no-cache\r\n"
                         "Content-Length: %zu\r\nExpires: Sun, 9 Jan 1972 00:00:00 GMT\r\n",
                         kind, cl) != 0) {
-                return -1;
+                return MORAVEL_E_INVALIDARG;
             }
         }
     }
@@ -250,15 +255,15 @@ static long buildRequest(MvHttpOp* st)
          appendf(out, cap, &len, "OneSocket: yes\r\n") != 0) ||
         ((st->p.flags & MORAVEL_HTTP_VERIFYPASS) &&
          appendf(out, cap, &len, "VerifyPassProxy: yes\r\n") != 0)) {
-        return -1;
+        return MORAVEL_E_INVALIDARG;
     }
     /* NTLM binds its handshake to the TCP connection: the legs must share one. */
     if (st->keepAlive && appendf(out, cap, &len, "Connection: keep-alive\r\n") != 0) {
-        return -1;
+        return MORAVEL_E_INVALIDARG;
     }
     if (st->p.user[0]) {
         const char* method = post ? "POST" : "GET";
-        int r = 0;
+        int32_t r = MORAVEL_OK;
         if (st->srvScheme == SCHEME_BASIC) {
             r = basicLine(out, cap, &len, "Authorization", st->p.user, st->p.password);
         } else if (st->srvScheme == SCHEME_DIGEST) {
@@ -268,25 +273,26 @@ static long buildRequest(MvHttpOp* st)
             r = appendf(out, cap, &len, "Authorization: %s\r\n", st->sspiLine);
         }
         if (r != 0) {
-            return -1;
+            return MORAVEL_E_INVALIDARG;
         }
     }
     if (viaPrefix && proxyLine(st, out, cap, &len, post ? "POST" : "GET") != 0) {
-        return -1;
+        return MORAVEL_E_INVALIDARG;
     }
     if (appendf(out, cap, &len, "\r\n") != 0) {
-        return -1;
+        return MORAVEL_E_INVALIDARG;
     }
     if (post) {
         if (body[0]) {
             if (appendf(out, cap, &len, "%s", sent) != 0) {
-                return -1;
+                return MORAVEL_E_INVALIDARG;
             }
         } else if (!st->p.tunnelMode && appendf(out, cap, &len, "?") != 0) {
-            return -1;
+            return MORAVEL_E_INVALIDARG;
         }
     }
-    return (long)len;
+    *outLen = (uint32_t)len;
+    return MORAVEL_OK;
 }
 
 /* ---- completion ---- */
@@ -313,8 +319,9 @@ static void finish(MvHttpOp* st, int32_t status)
         }
     }
     if (status == 0 && st->sspi && st->sspiDone) {
-        mv_sspi_export(st->sspi, &st->resp->context, &st->resp->contextSize, &st->resp->contextType,
-                       &st->resp->trailerSize);
+        /* Without an export the response simply carries no context. */
+        (void)mv_sspi_export(st->sspi, &st->resp->context, &st->resp->contextSize,
+                             &st->resp->contextType, &st->resp->trailerSize);
     }
     if (status != 0) {
         st->resp->header = NULL;
@@ -333,7 +340,7 @@ static void finish(MvHttpOp* st, int32_t status)
 /* ---- the steps ---- */
 
 static void startConnect(MvHttpOp* st);
-static void sendText(MvHttpOp* st, long len);
+static void sendText(MvHttpOp* st, int connect);
 static void readHeader(MvHttpOp* st);
 
 static int MORAVEL_CALL onHandshake(MoravelCallbackRecord* rec)
@@ -344,7 +351,7 @@ static int MORAVEL_CALL onHandshake(MoravelCallbackRecord* rec)
         return 0;
     }
     st->phase = PHASE_REQUEST;
-    sendText(st, buildRequest(st));
+    sendText(st, 0);
     return 0;
 }
 
@@ -373,12 +380,12 @@ static int MORAVEL_CALL onConnected(MoravelCallbackRecord* rec)
     }
     if (st->proxy && (st->tls || (st->p.method != 0 && !st->connectRefused))) {
         st->phase = PHASE_CONNECT_REQUEST;
-        sendText(st, buildConnect(st));
+        sendText(st, 1);
     } else if (st->tls) {
         startTls(st);
     } else {
         st->phase = PHASE_REQUEST;
-        sendText(st, buildRequest(st));
+        sendText(st, 0);
     }
     return 0;
 }
@@ -421,14 +428,17 @@ static int MORAVEL_CALL onWritten(MoravelCallbackRecord* rec)
     return 0;
 }
 
-static void sendText(MvHttpOp* st, long len)
+/* Builds the CONNECT request (@p connect) or the request itself and writes it. */
+static void sendText(MvHttpOp* st, int connect)
 {
-    if (len <= 0) {
-        finish(st, MORAVEL_E_INVALIDARG);
+    uint32_t len = 0;
+    int32_t r = connect ? buildConnect(st, &len) : buildRequest(st, &len);
+    if (r != 0) {
+        finish(st, r);
         return;
     }
     STATOKEN_TouchToken(st->token);
-    int32_t r = COMMON_TI_WriteData(st->tr, st->token, onWritten, st, (uint32_t)len, st->buf);
+    r = COMMON_TI_WriteData(st->tr, st->token, onWritten, st, len, st->buf);
     if (r != 0) {
         finish(st, r);
     }
@@ -457,20 +467,19 @@ static int32_t mapStatus(int status)
 /* One NTLM or Negotiate leg: the next token goes into the Authorization line. */
 static int32_t sspiLeg(MvHttpOp* st, int pkg, const char* challenge)
 {
+    /* Whatever fails in a leg, the caller learns one thing: the authentication failed. */
     if (!st->sspi) {
-        st->sspi = mv_sspi_create(pkg, st->p.user, st->p.password, st->p.hostHeader);
         st->sspiPkg = pkg;
-        if (!st->sspi) {
+        if (mv_sspi_create(pkg, st->p.user, st->p.password, st->p.hostHeader, &st->sspi) != 0) {
             return MORAVEL_E_HTTP_AUTH;
         }
     } else if (pkg != st->sspiPkg) {
         return MORAVEL_E_HTTP_AUTH;
     }
     static __thread uint8_t in[1024];
-    long inLen = 0;
+    size_t inLen = 0;
     if (challenge[0]) {
-        inLen = mv_b64_decode(challenge, strlen(challenge), in, sizeof(in));
-        if (inLen < 0) {
+        if (mv_b64_decode(challenge, strlen(challenge), in, sizeof(in), &inLen) != 0) {
             return MORAVEL_E_HTTP_AUTH;
         }
     } else if (st->sspiCount > 1) {
@@ -479,8 +488,7 @@ static int32_t sspiLeg(MvHttpOp* st, int pkg, const char* challenge)
     static __thread uint8_t out[8192];
     size_t outLen = 0;
     int done = 0;
-    if (mv_sspi_step(st->sspi, in, (size_t)inLen, out, sizeof(out), &outLen, &done) != 0 ||
-        outLen == 0) {
+    if (mv_sspi_step(st->sspi, in, inLen, out, sizeof(out), &outLen, &done) != 0 || outLen == 0) {
         return MORAVEL_E_HTTP_AUTH;
     }
     st->sspiDone = done;
@@ -497,8 +505,8 @@ static int32_t serverChallenge(MvHttpOp* st)
 {
     if (st->p.flags & MORAVEL_HTTP_SERVER_SSPI) {
         static __thread char token[MV_SSPI_TOKEN_MAX + 1];
-        int pkg = mv_http_find_sspi(st->buf, 0, token, sizeof(token));
-        if (pkg == MV_PKG_NONE || st->sspiCount >= 2) {
+        int pkg = MV_PKG_NONE;
+        if (mv_http_find_sspi(st->buf, 0, token, sizeof(token), &pkg) != 0 || st->sspiCount >= 2) {
             return MORAVEL_E_HTTP_AUTH;
         }
         ++st->sspiCount;
@@ -524,8 +532,8 @@ static int32_t proxyChallenge(MvHttpOp* st)
 {
     if (st->p.flags & MORAVEL_HTTP_PROXY_SSPI) {
         static __thread char token[MV_SSPI_TOKEN_MAX + 1];
-        if (mv_http_find_sspi(st->buf, 1, token, sizeof(token)) == MV_PKG_NONE ||
-            st->sspiCount >= 2) {
+        int pkg = MV_PKG_NONE;
+        if (mv_http_find_sspi(st->buf, 1, token, sizeof(token), &pkg) != 0 || st->sspiCount >= 2) {
             return MORAVEL_E_HTTP_AUTH;
         }
         ++st->sspiCount;
@@ -567,7 +575,7 @@ static int32_t drainThenResend(MvHttpOp* st)
         st->token->idleTimeout = st->savedIdle;
         st->resp->header = NULL;
         st->phase = PHASE_REQUEST;
-        sendText(st, buildRequest(st));
+        sendText(st, 0);
         return 0;
     }
     uint32_t n = st->drainLeft < MV_HTTP_BUF ? st->drainLeft : MV_HTTP_BUF;
@@ -595,9 +603,9 @@ static void afterChallenge(MvHttpOp* st, int32_t r)
         finish(st, r);
         return;
     }
-    int32_t cl = mv_http_content_length(st->buf);
-    if (st->srvScheme == SCHEME_SSPI && st->keepAlive && cl >= 0 &&
-        !mv_ci_find(st->buf, "Connection: close")) {
+    int32_t cl = 0;
+    if (st->srvScheme == SCHEME_SSPI && st->keepAlive &&
+        mv_http_content_length(st->buf, &cl) == 0 && !mv_ci_find(st->buf, "Connection: close")) {
         st->drainLeft = (uint32_t)cl;
         r = drainThenResend(st);
         if (r != 0) {
@@ -617,16 +625,18 @@ static int32_t finalToken(MvHttpOp* st)
         return 0;
     }
     static __thread char token[MV_SSPI_TOKEN_MAX + 1];
-    if (mv_http_find_sspi(st->buf, 0, token, sizeof(token)) != st->sspiPkg || !token[0]) {
+    int pkg = MV_PKG_NONE;
+    if (mv_http_find_sspi(st->buf, 0, token, sizeof(token), &pkg) != 0 || pkg != st->sspiPkg ||
+        !token[0]) {
         return 0;
     }
     static __thread uint8_t in[MV_SSPI_TOKEN_MAX];
     static __thread uint8_t out[8192];
-    long inLen = mv_b64_decode(token, strlen(token), in, sizeof(in));
+    size_t inLen = 0;
     size_t outLen = 0;
     int done = 0;
-    if (inLen <= 0 ||
-        mv_sspi_step(st->sspi, in, (size_t)inLen, out, sizeof(out), &outLen, &done) != 0) {
+    if (mv_b64_decode(token, strlen(token), in, sizeof(in), &inLen) != 0 || inLen == 0 ||
+        mv_sspi_step(st->sspi, in, inLen, out, sizeof(out), &outLen, &done) != 0) {
         return MORAVEL_E_HTTP_AUTH;
     }
     st->sspiDone = done;
@@ -637,9 +647,10 @@ static void headerDone(MvHttpOp* st)
 {
     st->buf[st->len] = '\0';
     st->resp->header = st->buf;
-    int status = mv_http_status(st->buf);
+    int status = 0;
+    int32_t parsed = mv_http_status(st->buf, &status);
     if (st->phase == PHASE_CONNECT_REQUEST) {
-        if (status < 0) {
+        if (parsed != 0) {
             finish(st, MORAVEL_E_PROXY_HEADER);
         } else if (status == 200) {
             st->inTunnel = 1;
@@ -648,7 +659,7 @@ static void headerDone(MvHttpOp* st)
                 startTls(st);
             } else {
                 st->phase = PHASE_REQUEST;
-                sendText(st, buildRequest(st));
+                sendText(st, 0);
             }
         } else if (status == 407) {
             int32_t r = proxyChallenge(st);
@@ -666,14 +677,14 @@ static void headerDone(MvHttpOp* st)
         }
         return;
     }
-    if (status < 0) {
+    if (parsed != 0) {
         finish(st, st->proxy ? MORAVEL_E_PROXY_HEADER : MORAVEL_E_HTTP_HEADER);
         return;
     }
     switch (status) {
     case 200: {
-        int32_t cl = mv_http_content_length(st->buf);
-        st->resp->contentLength = cl > 0 ? cl : 0;
+        int32_t cl = 0;
+        st->resp->contentLength = mv_http_content_length(st->buf, &cl) == 0 ? cl : 0;
         finish(st, finalToken(st));
         return;
     }

@@ -1,93 +1,125 @@
 /* Response header and challenge parsing (RFC 7230 §3, RFC 7235 §4.1, RFC 7616 §3.3) and
- * Base64 (RFC 4648 §4). Everything is read from NUL-terminated texts, one character at a time,
- * so a header cut anywhere is never read past its end. */
+ * Base64 (RFC 4648 §4). Everything is read through the bounds-checked reader (mv_buf.h) over the
+ * header text, so a header cut anywhere is never read past its end. */
 #include "mv_http_parse.h"
 
+#include "moravel.h"
+#include "mv_buf.h"
+
 #include <ctype.h>
-#include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 
 const char* mv_ci_find(const char* hay, const char* needle)
 {
-    size_t n = strlen(needle);
-    if (n == 0) {
-        return hay;
-    }
-    for (const char* p = hay; *p; ++p) {
-        if (strncasecmp(p, needle, n) == 0) {
-            return p;
-        }
-    }
-    return NULL;
+    MvBuf b;
+    mv_buf_init_text(&b, hay);
+    return mv_buf_find_ci(&b, needle) ? hay + b.pos : NULL;
 }
 
-int mv_http_status(const char* header)
+/* Places the reader just after @p prefix; 0x80000001 when the text has none. */
+static int32_t after(MvBuf* b, const char* header, const char* prefix)
 {
-    const char* p = mv_ci_find(header, "HTTP/1.");
-    if (!p) {
-        return -1;
+    mv_buf_init_text(b, header);
+    if (!mv_buf_find_ci(b, prefix)) {
+        return MORAVEL_E_NOTAVAILABLE;
     }
-    /* "HTTP/1.x SSS": the status is nine places after the match. */
-    for (int i = 0; i < 12; ++i) {
-        if (p[i] == '\0') {
-            return -1;
-        }
-    }
-    int status = 0;
-    for (int i = 9; i < 12; ++i) {
-        if (!isdigit((unsigned char)p[i])) {
-            return 0;
-        }
-        status = status * 10 + (p[i] - '0');
-    }
-    return status;
+    mv_buf_skip(b, strlen(prefix));
+    return mv_buf_status(b);
 }
 
-int32_t mv_http_content_length(const char* header)
+int32_t mv_http_status(const char* header, int* status)
 {
-    const char* p = mv_ci_find(header, "Content-Length: ");
-    if (!p) {
-        return -1;
+    *status = 0;
+    MvBuf b;
+    int32_t r = after(&b, header, "HTTP/1.");
+    if (r != 0) {
+        return r;
     }
-    p += strlen("Content-Length: ");
-    for (int i = 0; i < 20 && p[i]; ++i) {
-        if (p[i] == '\r' && p[i + 1] == '\n') {
-            long v = atol(p);
-            if (v < 0 || v > 0x7FFFFFFFL) {
-                return -1;
+    /* "HTTP/1.x SSS": the version digit and a space come before the status. */
+    const uint8_t* p = mv_buf_take(&b, 5);
+    if (!p) {
+        return mv_buf_status(&b);
+    }
+    int value = 0;
+    for (int i = 2; i < 5; ++i) {
+        if (!isdigit(p[i])) {
+            return MORAVEL_OK; /* a status that is not a number: 0, which no mapping knows */
+        }
+        value = value * 10 + (p[i] - '0');
+    }
+    *status = value;
+    return MORAVEL_OK;
+}
+
+int32_t mv_http_content_length(const char* header, int32_t* value)
+{
+    *value = 0;
+    MvBuf b;
+    int32_t r = after(&b, header, "Content-Length: ");
+    if (r != 0) {
+        return r;
+    }
+    /* Digits between optional blanks, ended by CRLF within 20 characters. */
+    uint32_t v = 0;
+    int digits = 0, trailing = 0;
+    for (int i = 0; i < 20; ++i) {
+        uint8_t c = mv_buf_u8(&b);
+        if (mv_buf_status(&b) != MORAVEL_OK) {
+            break;
+        }
+        if (c == '\r' && mv_buf_peek(&b, 0) == '\n') {
+            if (digits == 0) {
+                break;
             }
-            return (int32_t)v;
+            *value = (int32_t)v;
+            return MORAVEL_OK;
         }
+        if (c == ' ' || c == '\t') {
+            trailing = digits > 0;
+            continue;
+        }
+        if (trailing || !isdigit(c) || v > (0x7FFFFFFFu - (uint32_t)(c - '0')) / 10u) {
+            break;
+        }
+        v = v * 10u + (uint32_t)(c - '0');
+        ++digits;
     }
-    return -1;
+    return MORAVEL_E_MALFORMED;
 }
 
-/* Copies a quoted or bare parameter value; answers the position after it, NULL on failure. */
-static const char* takeValue(const char* p, char* out, size_t cap)
+static int isLineEnd(uint8_t c)
+{
+    return c == '\0' || c == '\r' || c == '\n';
+}
+
+/* Copies a quoted or bare parameter value into @p out (up to @p cap - 1 characters); fails the
+ * reader when the quote is not closed on the line or the value does not fit. */
+static void takeValue(MvBuf* b, char* out, size_t cap)
 {
     size_t n = 0;
-    if (*p == '"') {
-        ++p;
-        while (*p != '"') {
-            if (*p == '\0' || *p == '\r' || *p == '\n') {
-                return NULL; /* missing closing quote */
+    out[0] = '\0';
+    if (mv_buf_peek(b, 0) == '"') {
+        mv_buf_skip(b, 1);
+        while (mv_buf_peek(b, 0) != '"') {
+            if (isLineEnd(mv_buf_peek(b, 0)) || n + 1 >= cap) {
+                mv_buf_fail(b, MORAVEL_E_MALFORMED);
+                return;
             }
-            if (n + 1 >= cap) {
-                return NULL;
-            }
-            out[n++] = *p++;
+            out[n++] = (char)mv_buf_u8(b);
         }
-        ++p;
+        mv_buf_skip(b, 1);
     } else {
-        while (*p && *p != ',' && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') {
+        uint8_t c;
+        while (!isLineEnd(c = mv_buf_peek(b, 0)) && c != ',' && c != ' ' && c != '\t') {
             if (n + 1 >= cap) {
-                return NULL;
+                mv_buf_fail(b, MORAVEL_E_MALFORMED);
+                return;
             }
-            out[n++] = *p++;
+            out[n++] = (char)mv_buf_u8(b);
         }
     }
     out[n] = '\0';
-    return p;
 }
 
 /* Whether a comma-separated qop list offers "auth" (RFC 7616 §3.3). */
@@ -109,39 +141,42 @@ static int offersAuth(const char* list)
     return 0;
 }
 
-int mv_http_parse_digest(const char* header, const char* prefix, MvDigest* out)
+int32_t mv_http_parse_digest(const char* header, const char* prefix, MvDigest* out)
 {
     memset(out, 0, sizeof(*out));
-    const char* p = mv_ci_find(header, prefix);
-    if (!p) {
-        return -1;
+    MvBuf b;
+    int32_t r = after(&b, header, prefix);
+    if (r != 0) {
+        return r;
     }
-    p += strlen(prefix);
     int haveRealm = 0, haveNonce = 0;
     char qop[64] = "";
     int haveQop = 0;
+    int32_t refused = MORAVEL_OK;
     /* The parameters of this challenge run to the end of its line. */
-    while (*p && *p != '\r' && *p != '\n') {
-        while (*p == ' ' || *p == '\t' || *p == ',') {
-            ++p;
+    while (mv_buf_status(&b) == MORAVEL_OK && !isLineEnd(mv_buf_peek(&b, 0))) {
+        uint8_t c;
+        while ((c = mv_buf_peek(&b, 0)) == ' ' || c == '\t' || c == ',') {
+            mv_buf_skip(&b, 1);
         }
-        const char* name = p;
-        while (*p && *p != '=' && *p != ',' && *p != '\r' && *p != '\n') {
-            ++p;
+        const char* name = (const char*)b.data + b.pos;
+        size_t nameLen = 0;
+        while (!isLineEnd(c = mv_buf_peek(&b, nameLen)) && c != '=' && c != ',') {
+            ++nameLen;
         }
-        if (*p != '=') {
-            if (*p == ',') {
+        if (c != '=') {
+            mv_buf_skip(&b, nameLen);
+            if (c == ',') {
                 continue;
             }
             break;
         }
-        size_t nameLen = (size_t)(p - name);
+        mv_buf_skip(&b, nameLen + 1);
         while (nameLen > 0 && (name[nameLen - 1] == ' ' || name[nameLen - 1] == '\t')) {
             --nameLen;
         }
-        ++p;
-        while (*p == ' ' || *p == '\t') {
-            ++p;
+        while ((c = mv_buf_peek(&b, 0)) == ' ' || c == '\t') {
+            mv_buf_skip(&b, 1);
         }
         char scratch[256];
         char* dst = scratch;
@@ -162,76 +197,83 @@ int mv_http_parse_digest(const char* header, const char* prefix, MvDigest* out)
             dst = out->opaque;
             cap = sizeof(out->opaque);
         }
-        const char* next = takeValue(p, dst, cap);
-        if (!next) {
-            return -1;
+        takeValue(&b, dst, cap);
+        if (mv_buf_status(&b) == MORAVEL_OK && nameLen == 9 &&
+            strncasecmp(name, "algorithm", 9) == 0 && strcasecmp(scratch, "MD5") != 0) {
+            refused = MORAVEL_E_NOTSUPPORTED; /* MD5-sess, SHA-256 and the rest are not offered */
         }
-        if (nameLen == 9 && strncasecmp(name, "algorithm", 9) == 0 &&
-            strcasecmp(scratch, "MD5") != 0) {
-            return -1; /* MD5-sess, SHA-256 and the rest are not offered by this client */
-        }
-        p = next;
+    }
+    if (mv_buf_status(&b) != MORAVEL_OK) {
+        return mv_buf_status(&b);
+    }
+    if (refused != MORAVEL_OK) {
+        return refused;
     }
     /* An empty nonce gives nothing to answer (RFC 7616 §3.3 makes it a required value). */
     if (!haveRealm || !haveNonce || !out->nonce[0]) {
-        return -1;
+        return MORAVEL_E_MALFORMED;
     }
     if (haveQop) {
         if (!offersAuth(qop)) {
-            return -1;
+            return MORAVEL_E_NOTSUPPORTED;
         }
         strcpy(out->qop, "auth");
     }
-    return 0;
+    return MORAVEL_OK;
 }
 
-static int findToken(const char* header, const char* prefix, char* token, size_t cap)
+/* The token of the challenge following @p prefix, into @p token; 0x80000001 when there is no
+ * such challenge, 0x800700ab when the token does not fit. */
+static int32_t findToken(const char* header, const char* prefix, char* token, size_t cap)
 {
-    const char* p = mv_ci_find(header, prefix);
-    if (!p) {
-        return 0;
+    MvBuf b;
+    int32_t r = after(&b, header, prefix);
+    if (r != 0) {
+        return r;
     }
-    p += strlen(prefix);
     /* "NTLM" must end there: "NTLMx" is another scheme. */
-    if (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') {
-        return 0;
+    uint8_t c = mv_buf_peek(&b, 0);
+    if (!isLineEnd(c) && c != ' ' && c != '\t') {
+        return MORAVEL_E_NOTAVAILABLE;
     }
-    while (*p == ' ' || *p == '\t') {
-        ++p;
+    while ((c = mv_buf_peek(&b, 0)) == ' ' || c == '\t') {
+        mv_buf_skip(&b, 1);
     }
     size_t n = 0;
-    while (*p && *p != ' ' && *p != '\r' && *p != '\n') {
+    while (!isLineEnd(c = mv_buf_peek(&b, 0)) && c != ' ') {
         if (n + 1 >= cap) {
-            return -1;
+            return MORAVEL_E_MALFORMED;
         }
-        token[n++] = *p++;
+        token[n++] = (char)mv_buf_u8(&b);
     }
     token[n] = '\0';
-    return 1;
+    return MORAVEL_OK;
 }
 
-int mv_http_find_sspi(const char* header, int proxy, char* token, size_t cap)
+int32_t mv_http_find_sspi(const char* header, int proxy, char* token, size_t cap, int* pkg)
 {
     static const char* const kServer[2] = {"WWW-Authenticate: Negotiate", "WWW-Authenticate: NTLM"};
     static const int kServerPkg[2] = {MV_PKG_NEGOTIATE, MV_PKG_NTLM};
     static const char* const kProxy[2] = {"Proxy-Authenticate: NTLM",
                                           "Proxy-Authenticate: Negotiate"};
     static const int kProxyPkg[2] = {MV_PKG_NTLM, MV_PKG_NEGOTIATE};
+    *pkg = MV_PKG_NONE;
     if (cap == 0) {
-        return MV_PKG_NONE;
+        return MORAVEL_E_INVALIDARG;
     }
     token[0] = '\0';
     for (int i = 0; i < 2; ++i) {
-        int r = findToken(header, proxy ? kProxy[i] : kServer[i], token, cap);
-        if (r < 0) {
-            token[0] = '\0';
-            return MV_PKG_NONE;
+        int32_t r = findToken(header, proxy ? kProxy[i] : kServer[i], token, cap);
+        if (r == MORAVEL_OK) {
+            *pkg = proxy ? kProxyPkg[i] : kServerPkg[i];
+            return MORAVEL_OK;
         }
-        if (r > 0) {
-            return proxy ? kProxyPkg[i] : kServerPkg[i];
+        if (r != MORAVEL_E_NOTAVAILABLE) {
+            token[0] = '\0';
+            return r;
         }
     }
-    return MV_PKG_NONE;
+    return MORAVEL_E_NOTAVAILABLE;
 }
 
 static const char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -264,7 +306,8 @@ size_t mv_b64_encode(const uint8_t* in, size_t len, char* out)
     return o;
 }
 
-int mv_b64_value(unsigned char c)
+/* Value of one Base64 character, -1 for anything else ("=" included). */
+static int b64Value(unsigned char c)
 {
     if (c >= 'A' && c <= 'Z') {
         return c - 'A';
@@ -284,35 +327,38 @@ int mv_b64_value(unsigned char c)
     return -1;
 }
 
-long mv_b64_decode(const char* in, size_t len, uint8_t* out, size_t cap)
+int32_t mv_b64_decode(const char* in, size_t len, uint8_t* out, size_t cap, size_t* outLen)
 {
+    *outLen = 0;
     if (len % 4 != 0) {
-        return -1;
+        return MORAVEL_E_MALFORMED;
     }
+    MvBuf b;
+    mv_buf_init(&b, in, len);
     size_t o = 0;
-    for (size_t i = 0; i < len; i += 4) {
+    while (mv_buf_remaining(&b) > 0) {
+        const uint8_t* g = mv_buf_take(&b, 4);
+        int last = mv_buf_remaining(&b) == 0;
+        if (!g) {
+            break;
+        }
         int v[4];
         int pad = 0;
         for (int k = 0; k < 4; ++k) {
-            unsigned char c = (unsigned char)in[i + k];
-            if (c == '=' && k >= 2 && i + 4 == len) {
+            if (g[k] == '=' && k >= 2 && last) {
                 v[k] = 0;
                 ++pad;
                 continue;
             }
-            if (pad > 0) {
-                return -1; /* data after padding */
-            }
-            v[k] = mv_b64_value(c);
-            if (v[k] < 0) {
-                return -1;
+            if (pad > 0 || (v[k] = b64Value(g[k])) < 0) {
+                return MORAVEL_E_MALFORMED; /* not Base64, or data after the padding */
             }
         }
         uint32_t w = ((uint32_t)v[0] << 18) | ((uint32_t)v[1] << 12) | ((uint32_t)v[2] << 6) |
                      (uint32_t)v[3];
         int n = 3 - pad;
         if (o + (size_t)n > cap) {
-            return -1;
+            return MORAVEL_E_MALFORMED; /* longer than any text this caller accepts */
         }
         out[o++] = (uint8_t)(w >> 16);
         if (n > 1) {
@@ -322,5 +368,9 @@ long mv_b64_decode(const char* in, size_t len, uint8_t* out, size_t cap)
             out[o++] = (uint8_t)w;
         }
     }
-    return (long)o;
+    if (mv_buf_status(&b) != MORAVEL_OK) {
+        return mv_buf_status(&b);
+    }
+    *outLen = o;
+    return MORAVEL_OK;
 }

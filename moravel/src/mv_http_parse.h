@@ -6,6 +6,9 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* Every function that can fail answers a Moravel result code (0 on success); 0x80000001 means
+ * that what was looked for is absent, 0x800700ab that it is there but malformed. */
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -32,32 +35,34 @@ enum
 /* Case-insensitive search of @p needle in @p hay; NULL when absent. */
 MV_HIDDEN_P const char* mv_ci_find(const char* hay, const char* needle);
 
-/* The status code after "HTTP/1." (three characters nine places after it), or -1 when there is
- * no "HTTP/1." or the status is cut short; non-digit statuses answer 0. */
-MV_HIDDEN_P int mv_http_status(const char* header);
+/* The status code after "HTTP/1." (three characters nine places after it) into @p status: 0 for
+ * a status that is not three digits. 0x80000001 without "HTTP/1.", 0x800700ab when the status
+ * is cut short. */
+MV_HIDDEN_P int32_t mv_http_status(const char* header, int* status);
 
-/* The Content-Length value when the header has one ending in CRLF within 20 characters, else
- * -1. */
-MV_HIDDEN_P int32_t mv_http_content_length(const char* header);
+/* The Content-Length value into @p value. 0x80000001 without the field, 0x800700ab unless it is
+ * a number below 2^31 ending in CRLF within 20 characters. */
+MV_HIDDEN_P int32_t mv_http_content_length(const char* header, int32_t* value);
 
 /* Parses the Digest challenge following @p prefix ("WWW-Authenticate: Digest" or the proxy's).
- * Answers 0, or -1 when absent, cut short, too long, without realm or nonce, with an algorithm
- * other than MD5, or with a qop list that does not offer "auth". */
-MV_HIDDEN_P int mv_http_parse_digest(const char* header, const char* prefix, MvDigest* out);
+ * 0x80000001 when absent; 0x800700ab when cut short, too long for its field, or without realm or
+ * a non-empty nonce; 0x80000004 for an algorithm other than MD5 or a qop list that does not
+ * offer "auth". */
+MV_HIDDEN_P int32_t mv_http_parse_digest(const char* header, const char* prefix, MvDigest* out);
 
-/* Finds an NTLM or Negotiate challenge (server: Negotiate first; proxy: NTLM first). Answers the
- * package (MV_PKG_) and copies its token (maybe empty) into @p token; MV_PKG_NONE when absent
- * or the token does not fit in @p cap - 1 characters. */
-MV_HIDDEN_P int mv_http_find_sspi(const char* header, int proxy, char* token, size_t cap);
+/* Finds an NTLM or Negotiate challenge (server: Negotiate first; proxy: NTLM first): the package
+ * (MV_PKG_) into @p pkg and its token (maybe empty) into @p token. 0x80000001 when absent,
+ * 0x800700ab when the token does not fit in @p cap - 1 characters. */
+MV_HIDDEN_P int32_t mv_http_find_sspi(const char* header, int proxy, char* token, size_t cap,
+                                      int* pkg);
 
 /* Standard Base64 with "=" padding; @p out needs 4 * ((len + 2) / 3) + 1 bytes. Answers the
- * characters written (NUL-terminated). */
+ * characters written (NUL-terminated). Cannot fail. */
 MV_HIDDEN_P size_t mv_b64_encode(const uint8_t* in, size_t len, char* out);
-/* Strict decoding of whole groups of four (padding only at the end). Answers the bytes written,
- * or -1 for an invalid text or one that does not fit in @p cap. */
-MV_HIDDEN_P long mv_b64_decode(const char* in, size_t len, uint8_t* out, size_t cap);
-/* Value of one Base64 character, -1 for anything else ("=" included). */
-MV_HIDDEN_P int mv_b64_value(unsigned char c);
+/* Strict decoding of whole groups of four (padding only in the last one) into @p out, the
+ * length into @p outLen. 0x800700ab for an invalid text or one longer than @p cap bytes. */
+MV_HIDDEN_P int32_t mv_b64_decode(const char* in, size_t len, uint8_t* out, size_t cap,
+                                  size_t* outLen);
 
 #ifdef __cplusplus
 }

@@ -35,9 +35,11 @@ typedef struct MvPool
 
 MV_HIDDEN void mv_pool_init(MvPool* pool);
 MV_HIDDEN void mv_pool_destroy(MvPool* pool);
-MV_HIDDEN int mv_pool_reserve(MvPool* pool, uint32_t size);
+/* 0; 0x80000003 for a size above every class; 0x80000002. */
+MV_HIDDEN int32_t mv_pool_reserve(MvPool* pool, uint32_t size);
 MV_HIDDEN void* mv_pool_alloc(MvPool* pool, uint32_t size);
-MV_HIDDEN int mv_pool_free(MvPool* pool, void* block);
+/* 0 (NULL included); 0x80000003 for a block that is not a live block of this pool. */
+MV_HIDDEN int32_t mv_pool_free(MvPool* pool, void* block);
 
 /* Locked helpers: zero-filled block from the agent's pool, and its return. */
 MV_HIDDEN void* mv_alloc(MoravelAgent* agent, uint32_t size);
@@ -241,6 +243,9 @@ typedef struct MvTransportOps
 struct MoravelTransport
 {
     const MvTransportOps* ops;
+    /* The agent the transport queues its work on; NULL for one that queues nothing itself. A
+     * decorator takes its inner transport's, to call back through the agent's timers. */
+    MoravelAgent* agent;
 };
 
 /* ---- TLS wrapper (mv_tls.c) ---- */

@@ -3,6 +3,9 @@
  * library context of our own so that the caller's OpenSSL set-up is never touched. */
 #include "mv_ntlm.h"
 
+#include "moravel.h"
+#include "mv_buf.h"
+
 #include <ctype.h>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
@@ -44,16 +47,6 @@ static void put32(uint8_t* p, uint32_t v)
     }
 }
 
-static uint16_t get16(const uint8_t* p)
-{
-    return (uint16_t)(p[0] | (p[1] << 8));
-}
-
-static uint32_t get32(const uint8_t* p)
-{
-    return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
-}
-
 void mv_ntlm_negotiate(uint8_t out[MV_NTLM_NEGOTIATE_LEN])
 {
     memset(out, 0, MV_NTLM_NEGOTIATE_LEN);
@@ -66,50 +59,60 @@ void mv_ntlm_negotiate(uint8_t out[MV_NTLM_NEGOTIATE_LEN])
     memcpy(out + 32, kVersion, 8);
 }
 
-int mv_ntlm_parse_challenge(const uint8_t* msg, size_t len, MvNtlmChallenge* out)
+int32_t mv_ntlm_parse_challenge(const uint8_t* msg, size_t len, MvNtlmChallenge* out)
 {
     memset(out, 0, sizeof(*out));
-    if (len < 32 || memcmp(msg, kSignature, 8) != 0 || get32(msg + 8) != 2) {
-        return -1;
+    MvBuf b;
+    mv_buf_init(&b, msg, len);
+    const uint8_t* signature = mv_buf_take(&b, 8);
+    uint32_t type = mv_buf_u32le(&b);
+    if (mv_buf_status(&b) != MORAVEL_OK || memcmp(signature, kSignature, 8) != 0 || type != 2) {
+        return MORAVEL_E_MALFORMED;
     }
-    uint16_t nameLen = get16(msg + 12);
-    uint32_t nameOff = get32(msg + 16);
-    if ((uint64_t)nameOff + nameLen > len) {
-        return -1;
+    /* TargetNameFields: only checked to lie within the message. */
+    uint16_t nameLen = mv_buf_u16le(&b);
+    mv_buf_skip(&b, 2);
+    uint32_t nameOff = mv_buf_u32le(&b);
+    (void)mv_buf_slice(&b, nameOff, nameLen);
+    out->flags = mv_buf_u32le(&b);
+    mv_buf_fetch(&b, out->serverChallenge, 8);
+    if (mv_buf_status(&b) != MORAVEL_OK) {
+        return mv_buf_status(&b);
     }
-    out->flags = get32(msg + 20);
-    memcpy(out->serverChallenge, msg + 24, 8);
-    if (len >= 48) {
-        uint16_t infoLen = get16(msg + 40);
-        uint32_t infoOff = get32(msg + 44);
-        if ((uint64_t)infoOff + infoLen > len) {
-            return -1;
+    if (len < 48) {
+        return MORAVEL_OK; /* an old server's message ends before TargetInfoFields */
+    }
+    mv_buf_skip(&b, 8); /* Reserved */
+    uint16_t infoLen = mv_buf_u16le(&b);
+    mv_buf_skip(&b, 2);
+    uint32_t infoOff = mv_buf_u32le(&b);
+    MvBuf info = mv_buf_slice(&b, infoOff, infoLen);
+    if (mv_buf_status(&b) != MORAVEL_OK) {
+        return mv_buf_status(&b);
+    }
+    out->targetInfo = infoLen ? msg + infoOff : NULL;
+    out->targetInfoLen = infoLen;
+    /* AV pairs (§2.2.2.1) up to MsvAvEOL, each within the field. */
+    while (infoLen > 0) {
+        uint16_t id = mv_buf_u16le(&info);
+        uint16_t l = mv_buf_u16le(&info);
+        const uint8_t* value = mv_buf_take(&info, l);
+        if (mv_buf_status(&info) != MORAVEL_OK || id == 0) {
+            break;
         }
-        out->targetInfo = msg + infoOff;
-        out->targetInfoLen = infoLen;
-        /* AV pairs (§2.2.2.1) up to MsvAvEOL, each within the field. */
-        size_t p = 0;
-        for (;;) {
-            if (p + 4 > infoLen) {
-                return infoLen == 0 ? 0 : -1;
-            }
-            uint16_t id = get16(out->targetInfo + p);
-            uint16_t l = get16(out->targetInfo + p + 2);
-            if (p + 4 + l > infoLen) {
-                return -1;
-            }
-            if (id == 0) {
-                break;
-            }
-            if (id == 7 && l == 8) {
-                out->haveTimestamp = 1;
-                out->timestamp = (uint64_t)get32(out->targetInfo + p + 4) |
-                                 ((uint64_t)get32(out->targetInfo + p + 8) << 32);
-            }
-            p += 4 + l;
+        if (id == 7 && l == 8) {
+            MvBuf ts;
+            mv_buf_init(&ts, value, 8);
+            out->haveTimestamp = 1;
+            out->timestamp = (uint64_t)mv_buf_u32le(&ts);
+            out->timestamp |= (uint64_t)mv_buf_u32le(&ts) << 32;
         }
     }
-    return 0;
+    if (mv_buf_status(&info) != MORAVEL_OK) {
+        memset(out, 0, sizeof(*out));
+        return mv_buf_status(&info);
+    }
+    return MORAVEL_OK;
 }
 
 static pthread_once_t gOnce = PTHREAD_ONCE_INIT;
@@ -124,28 +127,28 @@ static void loadLegacy(void)
     }
 }
 
-static int md4(const uint8_t* in, size_t len, uint8_t out[16])
+static int32_t md4(const uint8_t* in, size_t len, uint8_t out[16])
 {
     pthread_once(&gOnce, loadLegacy);
     if (!gLib) {
-        return -1;
+        return MORAVEL_E_NOTAVAILABLE;
     }
     EVP_MD* md = EVP_MD_fetch(gLib, "MD4", NULL);
     if (!md) {
-        return -1;
+        return MORAVEL_E_NOTAVAILABLE;
     }
     unsigned int n = 0;
     int ok = EVP_Digest(in, len, out, &n, md, NULL);
     EVP_MD_free(md);
-    return ok == 1 && n == 16 ? 0 : -1;
+    return ok == 1 && n == 16 ? MORAVEL_OK : MORAVEL_E_NOTAVAILABLE;
 }
 
-static int hmacMd5(const uint8_t key[16], const uint8_t* a, size_t aLen, const uint8_t* b,
-                   size_t bLen, uint8_t out[16])
+static int32_t hmacMd5(const uint8_t key[16], const uint8_t* a, size_t aLen, const uint8_t* b,
+                       size_t bLen, uint8_t out[16])
 {
     EVP_MAC* mac = EVP_MAC_fetch(NULL, "HMAC", NULL);
     if (!mac) {
-        return -1;
+        return MORAVEL_E_NOTAVAILABLE;
     }
     EVP_MAC_CTX* ctx = EVP_MAC_CTX_new(mac);
     OSSL_PARAM params[2] = {OSSL_PARAM_construct_utf8_string("digest", "MD5", 0),
@@ -156,12 +159,13 @@ static int hmacMd5(const uint8_t key[16], const uint8_t* a, size_t aLen, const u
              n == 16;
     EVP_MAC_CTX_free(ctx);
     EVP_MAC_free(mac);
-    return ok ? 0 : -1;
+    return ok ? MORAVEL_OK : MORAVEL_E_NOTAVAILABLE;
 }
 
 /* UTF-8 to UTF-16LE (BMP only), optionally upper-cased (ASCII letters, as Windows does for
- * the user names people type). Answers the bytes written or -1. */
-static long utf16(const char* s, int upper, uint8_t* out, size_t cap)
+ * the user names people type); the bytes written go to @p outLen. 0x80000003 for a text that is
+ * not such UTF-8 or does not fit. */
+static int32_t utf16(const char* s, int upper, uint8_t* out, size_t cap, size_t* outLen)
 {
     size_t o = 0;
     const unsigned char* p = (const unsigned char*)s;
@@ -176,43 +180,46 @@ static long utf16(const char* s, int upper, uint8_t* out, size_t cap)
             c = ((uint32_t)(p[0] & 0x0F) << 12) | ((uint32_t)(p[1] & 0x3F) << 6) | (p[2] & 0x3F);
             p += 3;
         } else {
-            return -1;
+            return MORAVEL_E_INVALIDARG;
         }
         if (upper && c < 0x80) {
             c = (uint32_t)toupper((int)c);
         }
         if (o + 2 > cap) {
-            return -1;
+            return MORAVEL_E_INVALIDARG;
         }
         put16(out + o, (uint16_t)c);
         o += 2;
     }
-    return (long)o;
+    *outLen = o;
+    return MORAVEL_OK;
 }
 
-int mv_ntlm_ntowfv2(const char* user, const char* domain, const char* password, uint8_t out[16])
+int32_t mv_ntlm_ntowfv2(const char* user, const char* domain, const char* password, uint8_t out[16])
 {
     uint8_t buf[1024];
-    long n = utf16(password, 0, buf, sizeof(buf));
+    size_t n = 0, u = 0, d = 0;
     uint8_t ntowf1[16];
-    if (n < 0 || md4(buf, (size_t)n, ntowf1) != 0) {
-        return -1;
+    int32_t r = utf16(password, 0, buf, sizeof(buf), &n);
+    if (r == 0) {
+        r = md4(buf, n, ntowf1);
     }
-    long u = utf16(user, 1, buf, sizeof(buf));
-    if (u < 0) {
-        return -1;
+    if (r == 0) {
+        r = utf16(user, 1, buf, sizeof(buf), &u);
     }
-    long d = utf16(domain, 0, buf + u, sizeof(buf) - (size_t)u);
-    if (d < 0) {
-        return -1;
+    if (r == 0) {
+        r = utf16(domain, 0, buf + u, sizeof(buf) - u, &d);
     }
-    return hmacMd5(ntowf1, buf, (size_t)(u + d), NULL, 0, out);
+    if (r == 0) {
+        r = hmacMd5(ntowf1, buf, u + d, NULL, 0, out);
+    }
+    return r;
 }
 
-int mv_ntlm_v2_responses(const uint8_t ntowf[16], const uint8_t serverChallenge[8],
-                         const uint8_t clientChallenge[8], uint64_t time, const uint8_t* targetInfo,
-                         size_t targetInfoLen, uint8_t* nt, size_t* ntLen, uint8_t lm[24],
-                         uint8_t sessionBaseKey[16])
+int32_t mv_ntlm_v2_responses(const uint8_t ntowf[16], const uint8_t serverChallenge[8],
+                             const uint8_t clientChallenge[8], uint64_t time,
+                             const uint8_t* targetInfo, size_t targetInfoLen, uint8_t* nt,
+                             size_t* ntLen, uint8_t lm[24], uint8_t sessionBaseKey[16])
 {
     /* temp = 0x01 0x01 Z(6) Time ClientChallenge Z(4) ServerName Z(4) */
     uint8_t* temp = nt + 16;
@@ -227,21 +234,28 @@ int mv_ntlm_v2_responses(const uint8_t ntowf[16], const uint8_t serverChallenge[
     }
     memset(temp + 28 + targetInfoLen, 0, 4);
     size_t tempLen = 28 + targetInfoLen + 4;
-    if (hmacMd5(ntowf, serverChallenge, 8, temp, tempLen, nt) != 0 ||
-        hmacMd5(ntowf, serverChallenge, 8, clientChallenge, 8, lm) != 0 ||
-        hmacMd5(ntowf, nt, 16, NULL, 0, sessionBaseKey) != 0) {
-        return -1;
+    int32_t r = hmacMd5(ntowf, serverChallenge, 8, temp, tempLen, nt);
+    if (r == 0) {
+        r = hmacMd5(ntowf, serverChallenge, 8, clientChallenge, 8, lm);
+    }
+    if (r == 0) {
+        r = hmacMd5(ntowf, nt, 16, NULL, 0, sessionBaseKey);
+    }
+    if (r != 0) {
+        return r;
     }
     memcpy(lm + 16, clientChallenge, 8);
     *ntLen = 16 + tempLen;
-    return 0;
+    return MORAVEL_OK;
 }
 
-static int putField(uint8_t* msg, size_t fieldAt, size_t* payload, size_t cap, const uint8_t* data,
-                    size_t len)
+/* A field's length and offset at @p fieldAt, its bytes at the payload's end; 0x80000003 when
+ * they do not fit. */
+static int32_t putField(uint8_t* msg, size_t fieldAt, size_t* payload, size_t cap,
+                        const uint8_t* data, size_t len)
 {
     if (*payload + len > cap || len > 0xFFFF) {
-        return -1;
+        return MORAVEL_E_INVALIDARG;
     }
     put16(msg + fieldAt, (uint16_t)len);
     put16(msg + fieldAt + 2, (uint16_t)len);
@@ -250,56 +264,76 @@ static int putField(uint8_t* msg, size_t fieldAt, size_t* payload, size_t cap, c
         memcpy(msg + *payload, data, len);
     }
     *payload += len;
-    return 0;
+    return MORAVEL_OK;
 }
 
-int mv_ntlm_authenticate(const char* user, const char* domain, const char* password,
-                         const MvNtlmChallenge* ch, const uint8_t clientChallenge[8], uint64_t now,
-                         uint8_t* out, size_t cap, size_t* outLen, MvNtlmSession* session)
+int32_t mv_ntlm_authenticate(const char* user, const char* domain, const char* password,
+                             const MvNtlmChallenge* ch, const uint8_t clientChallenge[8],
+                             uint64_t now, uint8_t* out, size_t cap, size_t* outLen,
+                             MvNtlmSession* session)
 {
     enum
     {
         HEADER = 88
     };
+    if (cap < HEADER) {
+        return MORAVEL_E_INVALIDARG;
+    }
     uint8_t ntowf[16];
-    if (cap < HEADER || mv_ntlm_ntowfv2(user, domain, password, ntowf) != 0) {
-        return -1;
+    int32_t r = mv_ntlm_ntowfv2(user, domain, password, ntowf);
+    if (r != 0) {
+        return r;
     }
     uint8_t nt[16 + 28 + 65535 + 4];
     size_t ntLen = 0;
     uint8_t lm[24], key[16];
     uint64_t time = ch->haveTimestamp ? ch->timestamp : now;
-    if (mv_ntlm_v2_responses(ntowf, ch->serverChallenge, clientChallenge, time, ch->targetInfo,
-                             ch->targetInfoLen, nt, &ntLen, lm, key) != 0) {
-        return -1;
+    r = mv_ntlm_v2_responses(ntowf, ch->serverChallenge, clientChallenge, time, ch->targetInfo,
+                             ch->targetInfoLen, nt, &ntLen, lm, key);
+    if (r != 0) {
+        return r;
     }
     /* With a server timestamp the LM response is all zeros (§3.1.5.1.2). */
     if (ch->haveTimestamp) {
         memset(lm, 0, sizeof(lm));
     }
     uint8_t d[256], u[256];
-    long dl = utf16(domain, 0, d, sizeof(d));
-    long ul = utf16(user, 0, u, sizeof(u));
-    if (dl < 0 || ul < 0) {
-        return -1;
+    size_t dl = 0, ul = 0;
+    r = utf16(domain, 0, d, sizeof(d), &dl);
+    if (r == 0) {
+        r = utf16(user, 0, u, sizeof(u), &ul);
+    }
+    if (r != 0) {
+        return r;
     }
     memset(out, 0, HEADER);
     memcpy(out, kSignature, 8);
     put32(out + 8, 3);
     size_t payload = HEADER;
     uint32_t flags = (ch->flags & CLIENT_FLAGS) | NTLMSSP_NEGOTIATE_UNICODE;
-    if (putField(out, 28, &payload, cap, d, (size_t)dl) != 0 ||
-        putField(out, 36, &payload, cap, u, (size_t)ul) != 0 ||
-        putField(out, 44, &payload, cap, NULL, 0) != 0 ||
-        putField(out, 12, &payload, cap, lm, sizeof(lm)) != 0 ||
-        putField(out, 20, &payload, cap, nt, ntLen) != 0 ||
-        putField(out, 52, &payload, cap, NULL, 0) != 0) {
-        return -1;
+    r = putField(out, 28, &payload, cap, d, dl);
+    if (r == 0) {
+        r = putField(out, 36, &payload, cap, u, ul);
+    }
+    if (r == 0) {
+        r = putField(out, 44, &payload, cap, NULL, 0);
+    }
+    if (r == 0) {
+        r = putField(out, 12, &payload, cap, lm, sizeof(lm));
+    }
+    if (r == 0) {
+        r = putField(out, 20, &payload, cap, nt, ntLen);
+    }
+    if (r == 0) {
+        r = putField(out, 52, &payload, cap, NULL, 0);
+    }
+    if (r != 0) {
+        return r;
     }
     put32(out + 60, flags | NTLMSSP_NEGOTIATE_VERSION);
     memcpy(out + 64, kVersion, 8);
     *outLen = payload;
     session->flags = flags;
     memcpy(session->sessionKey, key, 16);
-    return 0;
+    return MORAVEL_OK;
 }

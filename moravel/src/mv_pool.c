@@ -28,20 +28,23 @@ uint32_t mv_now_ms(void)
     return (uint32_t)(mv_now_us() / 1000u);
 }
 
-static int classOf(uint32_t size, uint32_t* rounded)
+/* The size class of @p size into @p cls; 0x80000001 for a size above every class. */
+static int32_t classOf(uint32_t size, uint32_t* rounded, uint32_t* cls)
 {
     if (size == 0) {
         size = 1;
     }
     if (size <= MV_POOL_SMALL_MAX) {
         *rounded = (size + 7u) & ~7u;
-        return (int)(*rounded / 8u - 1u);
+        *cls = *rounded / 8u - 1u;
+        return MORAVEL_OK;
     }
     if (size <= MV_POOL_MAX) {
         *rounded = (size + 31u) & ~31u;
-        return (int)(MV_POOL_SMALL_MAX / 8u + (*rounded - MV_POOL_SMALL_MAX) / 32u - 1u);
+        *cls = MV_POOL_SMALL_MAX / 8u + (*rounded - MV_POOL_SMALL_MAX) / 32u - 1u;
+        return MORAVEL_OK;
     }
-    return -1;
+    return MORAVEL_E_NOTAVAILABLE;
 }
 
 void mv_pool_init(MvPool* pool)
@@ -61,7 +64,7 @@ void mv_pool_destroy(MvPool* pool)
     memset(pool, 0, sizeof(*pool));
 }
 
-static int growClass(MvPoolClass* c, uint32_t cls, uint32_t blockSize)
+static int32_t growClass(MvPoolClass* c, uint32_t cls, uint32_t blockSize)
 {
     uint32_t stride = blockSize + (uint32_t)sizeof(MvBlockHeader);
     uint32_t count = 4096u / stride;
@@ -72,14 +75,14 @@ static int growClass(MvPoolClass* c, uint32_t cls, uint32_t blockSize)
         uint32_t cap = c->slabCap ? c->slabCap * 2u : 4u;
         void** slabs = realloc(c->slabs, cap * sizeof(void*));
         if (!slabs) {
-            return 0;
+            return MORAVEL_E_OUTOFMEMORY;
         }
         c->slabs = slabs;
         c->slabCap = cap;
     }
     uint8_t* slab = malloc((size_t)stride * count);
     if (!slab) {
-        return 0;
+        return MORAVEL_E_OUTOFMEMORY;
     }
     c->slabs[c->slabCount++] = slab;
     c->blockSize = blockSize;
@@ -90,25 +93,24 @@ static int growClass(MvPoolClass* c, uint32_t cls, uint32_t blockSize)
         *(void**)(h + 1) = c->freeList;
         c->freeList = h + 1;
     }
-    return 1;
+    return MORAVEL_OK;
 }
 
-int mv_pool_reserve(MvPool* pool, uint32_t size)
+int32_t mv_pool_reserve(MvPool* pool, uint32_t size)
 {
-    uint32_t rounded;
-    int cls = classOf(size, &rounded);
-    if (cls < 0) {
-        return 0;
+    uint32_t rounded, cls;
+    int32_t r = classOf(size, &rounded, &cls);
+    if (r != 0) {
+        return MORAVEL_E_INVALIDARG;
     }
     MvPoolClass* c = &pool->classes[cls];
-    return c->freeList ? 1 : growClass(c, (uint32_t)cls, rounded);
+    return c->freeList ? MORAVEL_OK : growClass(c, cls, rounded);
 }
 
 void* mv_pool_alloc(MvPool* pool, uint32_t size)
 {
-    uint32_t rounded;
-    int cls = classOf(size, &rounded);
-    if (cls < 0) {
+    uint32_t rounded, cls;
+    if (classOf(size, &rounded, &cls) != 0) {
         /* Too large for a class: a heap block with the same header. */
         MvBlockHeader* h = malloc(sizeof(MvBlockHeader) + (size_t)size);
         if (!h) {
@@ -120,7 +122,7 @@ void* mv_pool_alloc(MvPool* pool, uint32_t size)
         return h + 1;
     }
     MvPoolClass* c = &pool->classes[cls];
-    if (!c->freeList && !growClass(c, (uint32_t)cls, rounded)) {
+    if (!c->freeList && growClass(c, cls, rounded) != 0) {
         return NULL;
     }
     void* block = c->freeList;
@@ -131,27 +133,27 @@ void* mv_pool_alloc(MvPool* pool, uint32_t size)
     return block;
 }
 
-int mv_pool_free(MvPool* pool, void* block)
+int32_t mv_pool_free(MvPool* pool, void* block)
 {
     if (!block) {
-        return 0;
+        return MORAVEL_OK;
     }
     MvBlockHeader* h = (MvBlockHeader*)block - 1;
     if (h->magic != MV_BLOCK_MAGIC) {
-        return 0; /* not a live block of this pool, or already returned */
+        return MORAVEL_E_INVALIDARG; /* not a live block of this pool, or already returned */
     }
     h->magic = 0;
     if (h->cls == MV_CLASS_HEAP) {
         free(h);
-        return 1;
+        return MORAVEL_OK;
     }
     if (h->cls >= MV_POOL_CLASSES) {
-        return 0;
+        return MORAVEL_E_INVALIDARG;
     }
     MvPoolClass* c = &pool->classes[h->cls];
     *(void**)block = c->freeList;
     c->freeList = block;
-    return 1;
+    return MORAVEL_OK;
 }
 
 void* mv_alloc(MoravelAgent* agent, uint32_t size)
@@ -190,9 +192,9 @@ int32_t MORAVEL_CALL SCHEAGENT_ReturnMemory(MoravelAgent* agent, void* block)
         return MORAVEL_E_INVALIDARG;
     }
     pthread_mutex_lock(&agent->dataLock);
-    int ok = mv_pool_free(&agent->pool, block);
+    int32_t r = mv_pool_free(&agent->pool, block);
     pthread_mutex_unlock(&agent->dataLock);
-    return ok ? MORAVEL_OK : MORAVEL_E_INVALIDARG;
+    return r;
 }
 
 int32_t MORAVEL_CALL RawMemAlloc(uint32_t size, void** out)

@@ -144,7 +144,8 @@ static int32_t queueRead(MvDnsSlot* slot)
 /* Counts a failed answer; answers 1 when the job has ended because of it. */
 static int countFailure(MvResolveJob* job, int32_t status)
 {
-    if (status != MORAVEL_E_IDLE_TIMEOUT && status != MORAVEL_E_IO) {
+    if (status != MORAVEL_E_IDLE_TIMEOUT && status != MORAVEL_E_IO &&
+        status != MORAVEL_E_MALFORMED) {
         endJob(job, status);
         return 1;
     }
@@ -247,7 +248,8 @@ static int MORAVEL_CALL onCancel(MoravelCallbackRecord* rec)
     return 0;
 }
 
-static int openSlotSocket(const MvDnsServer* s)
+/* A datagram socket connected to @p s, in *fd; 0x80070074 when none could be made. */
+static int32_t openSlotSocket(const MvDnsServer* s, int* fd)
 {
     struct sockaddr_storage ss;
     socklen_t len;
@@ -258,7 +260,7 @@ static int openSlotSocket(const MvDnsServer* s)
         family = in6->sin6_family = AF_INET6;
         in6->sin6_port = htons(s->port);
         if (inet_pton(AF_INET6, s->text, &in6->sin6_addr) != 1) {
-            return -1;
+            return MORAVEL_E_SOCKET;
         }
         len = sizeof(*in6);
     } else {
@@ -266,20 +268,21 @@ static int openSlotSocket(const MvDnsServer* s)
         family = in4->sin_family = AF_INET;
         in4->sin_port = htons(s->port);
         if (inet_pton(AF_INET, s->text, &in4->sin_addr) != 1) {
-            return -1;
+            return MORAVEL_E_SOCKET;
         }
         len = sizeof(*in4);
     }
-    int fd = socket(family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        return -1;
+    int made = socket(family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (made < 0) {
+        return MORAVEL_E_SOCKET;
     }
     /* A connected datagram socket only hears its own server. */
-    if (connect(fd, (struct sockaddr*)&ss, len) != 0) {
-        close(fd);
-        return -1;
+    if (connect(made, (struct sockaddr*)&ss, len) != 0) {
+        close(made);
+        return MORAVEL_E_SOCKET;
     }
-    return fd;
+    *fd = made;
+    return MORAVEL_OK;
 }
 
 int32_t MORAVEL_CALL SMO_ResolveIP_Init(MoravelAgent* agent, MoravelToken* token,
@@ -298,9 +301,11 @@ int32_t MORAVEL_CALL SMO_ResolveIP_Init(MoravelAgent* agent, MoravelToken* token
         return MORAVEL_E_INVALIDARG;
     }
     uint8_t probe[MV_DNS_MAX_QUERY];
-    if (mv_dns_build_query(0, request->host, agent->dns[0].domain, MV_DNS_TYPE_A, probe,
-                           sizeof(probe)) == 0) {
-        return MORAVEL_E_INVALIDARG;
+    size_t probeLen = 0;
+    int32_t r = mv_dns_build_query(0, request->host, agent->dns[0].domain, MV_DNS_TYPE_A, probe,
+                                   sizeof(probe), &probeLen);
+    if (r != 0) {
+        return r;
     }
     size_t slotCount = agent->dnsCount * 2;
     MvResolveJob* job =
@@ -317,7 +322,6 @@ int32_t MORAVEL_CALL SMO_ResolveIP_Init(MoravelAgent* agent, MoravelToken* token
     memcpy(job->host, request->host, hostLen + 1);
     memcpy(job->domain, agent->dns[0].domain, sizeof(job->domain));
     memset(result, 0, sizeof(*result));
-    int32_t r = MORAVEL_OK;
     for (size_t i = 0; i < slotCount; ++i) {
         job->slots[i].fd = -1;
     }
@@ -326,11 +330,10 @@ int32_t MORAVEL_CALL SMO_ResolveIP_Init(MoravelAgent* agent, MoravelToken* token
         slot->job = job;
         slot->qtype = (i % 2) == 0 ? MV_DNS_TYPE_A : MV_DNS_TYPE_AAAA;
         slot->id = (uint16_t)rand();
-        slot->queryLen = mv_dns_build_query(slot->id, job->host, job->domain, slot->qtype,
-                                            slot->query, sizeof(slot->query));
-        slot->fd = openSlotSocket(&agent->dns[i / 2]);
-        if (slot->fd < 0) {
-            r = MORAVEL_E_SOCKET;
+        r = mv_dns_build_query(slot->id, job->host, job->domain, slot->qtype, slot->query,
+                               sizeof(slot->query), &slot->queryLen);
+        if (r == 0) {
+            r = openSlotSocket(&agent->dns[i / 2], &slot->fd);
         }
     }
     MvTimerSpec parked = {

@@ -170,10 +170,10 @@ static int doIo(MvSockOp* e, short revents, int32_t* status)
     }
 }
 
-static int ensurePfds(MoravelAgent* a, size_t n)
+static int32_t ensurePfds(MoravelAgent* a, size_t n)
 {
     if (n <= a->pfdCap) {
-        return 1;
+        return MORAVEL_OK;
     }
     size_t cap = a->pfdCap ? a->pfdCap : 64;
     while (cap < n) {
@@ -181,11 +181,11 @@ static int ensurePfds(MoravelAgent* a, size_t n)
     }
     struct pollfd* p = realloc(a->pfds, cap * sizeof(struct pollfd));
     if (!p) {
-        return 0;
+        return MORAVEL_E_OUTOFMEMORY;
     }
     a->pfds = p;
     a->pfdCap = cap;
-    return 1;
+    return MORAVEL_OK;
 }
 
 static void drainWake(MoravelAgent* a)
@@ -244,7 +244,7 @@ void mv_sock_step(MoravelAgent* a)
         return;
     }
 
-    if (!ensurePfds(a, a->active.count + 1)) {
+    if (ensurePfds(a, a->active.count + 1) != 0) {
         return; /* retried next cycle */
     }
     size_t n = 0;

@@ -30,14 +30,14 @@ struct MvSspi
     int complete;
 };
 
-/* "DOMAIN\user", else "user@domain", else the user alone. */
-static int splitIdentity(MvSspi* s, const char* identity)
+/* "DOMAIN\user", else "user@domain", else the user alone; 0x80000003 for a part too long. */
+static int32_t splitIdentity(MvSspi* s, const char* identity)
 {
     const char* bs = strchr(identity, '\\');
     const char* at = strchr(identity, '@');
     if (bs) {
         if ((size_t)(bs - identity) > 128) {
-            return -1;
+            return MORAVEL_E_INVALIDARG;
         }
         snprintf(s->domain, sizeof(s->domain), "%.*s", (int)(bs - identity), identity);
         snprintf(s->user, sizeof(s->user), "%s", bs + 1);
@@ -46,16 +46,18 @@ static int splitIdentity(MvSspi* s, const char* identity)
         snprintf(s->domain, sizeof(s->domain), "%s", at + 1);
     } else {
         if (strlen(identity) > 64) {
-            return -1;
+            return MORAVEL_E_INVALIDARG;
         }
         snprintf(s->user, sizeof(s->user), "%s", identity);
     }
-    return 0;
+    return MORAVEL_OK;
 }
 
 static const gss_OID_desc kSpnego = {6, (void*)"\x2b\x06\x01\x05\x05\x02"};
 
-static int gssSetUp(MvSspi* s, const char* identity)
+/* The target name and, with a password, credentials of our own; 0x80070082 when GSSAPI
+ * refuses either. */
+static int32_t gssSetUp(MvSspi* s, const char* identity)
 {
     OM_uint32 minor = 0;
     /* MIT's GSSAPI needs a target: the HTTP service of the host the request names. */
@@ -63,14 +65,14 @@ static int gssSetUp(MvSspi* s, const char* identity)
     snprintf(service, sizeof(service), "HTTP@%s", s->host);
     gss_buffer_desc name = {strlen(service), service};
     if (GSS_ERROR(gss_import_name(&minor, &name, GSS_C_NT_HOSTBASED_SERVICE, &s->target))) {
-        return -1;
+        return MORAVEL_E_HTTP_AUTH;
     }
     s->cred = GSS_C_NO_CREDENTIAL;
     if (identity[0] && s->password[0]) {
         gss_name_t user = GSS_C_NO_NAME;
         gss_buffer_desc ub = {strlen(identity), (void*)identity};
         if (GSS_ERROR(gss_import_name(&minor, &ub, GSS_C_NT_USER_NAME, &user))) {
-            return -1;
+            return MORAVEL_E_HTTP_AUTH;
         }
         gss_buffer_desc pw = {strlen(s->password), s->password};
         /* Acquired for SPNEGO itself, which takes the password to every mechanism it can
@@ -82,18 +84,23 @@ static int gssSetUp(MvSspi* s, const char* identity)
             &minor, user, &pw, GSS_C_INDEFINITE, &mechs, GSS_C_INITIATE, &s->cred, NULL, NULL);
         gss_release_name(&minor, &user);
         if (GSS_ERROR(major)) {
-            return -1;
+            return MORAVEL_E_HTTP_AUTH;
         }
     }
     s->ctx = GSS_C_NO_CONTEXT;
-    return 0;
+    return MORAVEL_OK;
 }
 
-MvSspi* mv_sspi_create(int pkg, const char* user, const char* password, const char* host)
+int32_t mv_sspi_create(int pkg, const char* user, const char* password, const char* host,
+                       MvSspi** out)
 {
+    *out = NULL;
+    if (pkg != MV_PKG_NEGOTIATE && pkg != MV_PKG_NTLM) {
+        return MORAVEL_E_NOTSUPPORTED;
+    }
     MvSspi* s = calloc(1, sizeof(MvSspi));
     if (!s) {
-        return NULL;
+        return MORAVEL_E_OUTOFMEMORY;
     }
     s->pkg = pkg;
     s->target = GSS_C_NO_NAME;
@@ -101,12 +108,16 @@ MvSspi* mv_sspi_create(int pkg, const char* user, const char* password, const ch
     s->ctx = GSS_C_NO_CONTEXT;
     snprintf(s->password, sizeof(s->password), "%s", password);
     snprintf(s->host, sizeof(s->host), "%s", host);
-    if (splitIdentity(s, user) != 0 || (pkg == MV_PKG_NEGOTIATE && gssSetUp(s, user) != 0) ||
-        (pkg != MV_PKG_NEGOTIATE && pkg != MV_PKG_NTLM)) {
-        mv_sspi_free(s);
-        return NULL;
+    int32_t r = splitIdentity(s, user);
+    if (r == 0 && pkg == MV_PKG_NEGOTIATE) {
+        r = gssSetUp(s, user);
     }
-    return s;
+    if (r != 0) {
+        mv_sspi_free(s);
+        return r;
+    }
+    *out = s;
+    return MORAVEL_OK;
 }
 
 static uint64_t fileTimeNow(void)
@@ -116,35 +127,41 @@ static uint64_t fileTimeNow(void)
     return ((uint64_t)ts.tv_sec + 11644473600ull) * 10000000ull + (uint64_t)ts.tv_nsec / 100;
 }
 
-static int ntlmStep(MvSspi* s, const uint8_t* in, size_t inLen, uint8_t* out, size_t cap,
-                    size_t* outLen, int* done)
+static int32_t ntlmStep(MvSspi* s, const uint8_t* in, size_t inLen, uint8_t* out, size_t cap,
+                        size_t* outLen, int* done)
 {
     if (s->legs == 0 && inLen == 0) {
         if (cap < MV_NTLM_NEGOTIATE_LEN) {
-            return -1;
+            return MORAVEL_E_INVALIDARG;
         }
         mv_ntlm_negotiate(out);
         *outLen = MV_NTLM_NEGOTIATE_LEN;
         s->legs = 1;
-        return 0;
+        return MORAVEL_OK;
     }
     if (s->legs != 1 || inLen == 0) {
-        return -1;
+        return MORAVEL_E_HTTP_AUTH; /* a challenge out of turn */
     }
     MvNtlmChallenge ch;
     uint8_t clientChallenge[8];
-    if (mv_ntlm_parse_challenge(in, inLen, &ch) != 0 || RAND_bytes(clientChallenge, 8) != 1 ||
-        mv_ntlm_authenticate(s->user, s->domain, s->password, &ch, clientChallenge, fileTimeNow(),
-                             out, cap, outLen, &s->session) != 0) {
-        return -1;
+    int32_t r = mv_ntlm_parse_challenge(in, inLen, &ch);
+    if (r == 0 && RAND_bytes(clientChallenge, 8) != 1) {
+        r = MORAVEL_E_NOTAVAILABLE;
+    }
+    if (r == 0) {
+        r = mv_ntlm_authenticate(s->user, s->domain, s->password, &ch, clientChallenge,
+                                 fileTimeNow(), out, cap, outLen, &s->session);
+    }
+    if (r != 0) {
+        return r;
     }
     s->legs = 2;
     *done = 1;
-    return 0;
+    return MORAVEL_OK;
 }
 
-static int gssStep(MvSspi* s, const uint8_t* in, size_t inLen, uint8_t* out, size_t cap,
-                   size_t* outLen, int* done)
+static int32_t gssStep(MvSspi* s, const uint8_t* in, size_t inLen, uint8_t* out, size_t cap,
+                       size_t* outLen, int* done)
 {
     OM_uint32 minor = 0;
     gss_buffer_desc input = {inLen, (void*)in};
@@ -152,7 +169,7 @@ static int gssStep(MvSspi* s, const uint8_t* in, size_t inLen, uint8_t* out, siz
     OM_uint32 major = gss_init_sec_context(
         &minor, s->cred, &s->ctx, s->target, (gss_OID)&kSpnego, GSS_C_CONF_FLAG, 0,
         GSS_C_NO_CHANNEL_BINDINGS, inLen ? &input : GSS_C_NO_BUFFER, NULL, &output, NULL, NULL);
-    int rc = -1;
+    int32_t rc = MORAVEL_E_HTTP_AUTH;
     if (!GSS_ERROR(major) && output.length <= cap) {
         if (output.length) {
             memcpy(out, output.value, output.length);
@@ -160,14 +177,14 @@ static int gssStep(MvSspi* s, const uint8_t* in, size_t inLen, uint8_t* out, siz
         *outLen = output.length;
         s->complete = major == GSS_S_COMPLETE;
         *done = s->complete;
-        rc = 0;
+        rc = MORAVEL_OK;
     }
     gss_release_buffer(&minor, &output);
     return rc;
 }
 
-int mv_sspi_step(MvSspi* s, const uint8_t* in, size_t inLen, uint8_t* out, size_t cap,
-                 size_t* outLen, int* done)
+int32_t mv_sspi_step(MvSspi* s, const uint8_t* in, size_t inLen, uint8_t* out, size_t cap,
+                     size_t* outLen, int* done)
 {
     *outLen = 0;
     *done = 0;
@@ -175,29 +192,29 @@ int mv_sspi_step(MvSspi* s, const uint8_t* in, size_t inLen, uint8_t* out, size_
                                  : gssStep(s, in, inLen, out, cap, outLen, done);
 }
 
-int mv_sspi_export(MvSspi* s, void** ctx, uint32_t* size, uint32_t* type, uint32_t* trailer)
+int32_t mv_sspi_export(MvSspi* s, void** ctx, uint32_t* size, uint32_t* type, uint32_t* trailer)
 {
     if (s->pkg == MV_PKG_NTLM) {
         MvNtlmSession* copy = malloc(sizeof(MvNtlmSession));
         if (!copy) {
-            return -1;
+            return MORAVEL_E_OUTOFMEMORY;
         }
         *copy = s->session;
         *ctx = copy;
         *size = sizeof(*copy);
         *type = MORAVEL_CONTEXT_NTLM;
         *trailer = 16; /* an NTLM signature */
-        return 0;
+        return MORAVEL_OK;
     }
     OM_uint32 minor = 0;
     gss_buffer_desc token = GSS_C_EMPTY_BUFFER;
     if (GSS_ERROR(gss_export_sec_context(&minor, &s->ctx, &token))) {
-        return -1;
+        return MORAVEL_E_HTTP_AUTH;
     }
     void* copy = malloc(token.length ? token.length : 1);
     if (!copy) {
         gss_release_buffer(&minor, &token);
-        return -1;
+        return MORAVEL_E_OUTOFMEMORY;
     }
     memcpy(copy, token.value, token.length);
     *ctx = copy;
@@ -205,7 +222,7 @@ int mv_sspi_export(MvSspi* s, void** ctx, uint32_t* size, uint32_t* type, uint32
     *type = MORAVEL_CONTEXT_GSSAPI;
     *trailer = 0;
     gss_release_buffer(&minor, &token);
-    return 0;
+    return MORAVEL_OK;
 }
 
 void mv_sspi_free(MvSspi* s)

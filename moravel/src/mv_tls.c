@@ -194,10 +194,10 @@ static int sslError(MvTlsTransport* t, int ret)
     return TLSFN(t->agent, FnGetError, F_SSL_get_error)(t->ssl, ret);
 }
 
-/* One direct attempt. Answers 1 with bytes in *n, 0 when it must wait (*want 0 read, 1 write),
- * or -1 with the failure in *status and the TLS error in *err. */
-static int tryIo(MvTlsTransport* t, int kind, uint8_t* buf, uint32_t len, uint32_t* n, int* want,
-                 int32_t* status, int* err)
+/* One direct attempt. Answers 0 with bytes in *n, 0x00070071 when it must wait (*want 0 read,
+ * 1 write), or the failure, with the TLS error in *err. */
+static int32_t tryIo(MvTlsTransport* t, int kind, uint8_t* buf, uint32_t len, uint32_t* n,
+                     int* want, int* err)
 {
     int chunk = len > (uint32_t)INT_MAX ? INT_MAX : (int)len;
     int ret;
@@ -211,30 +211,29 @@ static int tryIo(MvTlsTransport* t, int kind, uint8_t* buf, uint32_t len, uint32
     }
     if (ret > 0) {
         *n = kind == OP_HANDSHAKE ? 0 : (uint32_t)ret;
-        return 1;
+        return MORAVEL_OK;
     }
     int e = sslError(t, ret);
     *err = e;
     if (e == E_WANT_READ) {
         *want = 0;
-        return 0;
+        return MORAVEL_I_WOULDBLOCK;
     }
     if (e == E_WANT_WRITE) {
         *want = 1;
-        return 0;
+        return MORAVEL_I_WOULDBLOCK;
     }
     if (e == E_SYSCALL && (errno == EAGAIN || errno == EWOULDBLOCK)) {
         *want = kind == OP_WRITE ? 1 : 0;
-        return 0;
+        return MORAVEL_I_WOULDBLOCK;
     }
     if (kind == OP_HANDSHAKE) {
-        *status = MORAVEL_E_TLS_HANDSHAKE;
-    } else if (kind == OP_READ && (e == E_SYSCALL || e == E_ZERO_RETURN)) {
-        *status = MORAVEL_E_CLOSED;
-    } else {
-        *status = kind == OP_READ ? MORAVEL_E_TLS_READ : MORAVEL_E_TLS_WRITE;
+        return MORAVEL_E_TLS_HANDSHAKE;
     }
-    return -1;
+    if (kind == OP_READ && (e == E_SYSCALL || e == E_ZERO_RETURN)) {
+        return MORAVEL_E_CLOSED;
+    }
+    return kind == OP_READ ? MORAVEL_E_TLS_READ : MORAVEL_E_TLS_WRITE;
 }
 
 static int MORAVEL_CALL onReady(MoravelCallbackRecord* rec);
@@ -256,10 +255,8 @@ static int32_t drive(MvTlsTransport* t, int kind, int fromLoop)
     for (;;) {
         uint32_t n = 0;
         int want = 0, err = 0;
-        int32_t status = 0;
-        int r =
-            tryIo(t, kind, p->buffer + p->moved, p->length - p->moved, &n, &want, &status, &err);
-        if (r > 0) {
+        int32_t r = tryIo(t, kind, p->buffer + p->moved, p->length - p->moved, &n, &want, &err);
+        if (r == MORAVEL_OK) {
             p->moved += n;
             if (n > 0) {
                 STATOKEN_TouchToken(p->token);
@@ -280,7 +277,7 @@ static int32_t drive(MvTlsTransport* t, int kind, int fromLoop)
             }
             continue;
         }
-        if (r == 0) {
+        if (r == MORAVEL_I_WOULDBLOCK) {
             MvSockSpec s = {p->token,
                             onReady,
                             (void*)((uintptr_t)t | (uintptr_t)kind),
@@ -294,10 +291,10 @@ static int32_t drive(MvTlsTransport* t, int kind, int fromLoop)
             return mv_sock_add(t->agent, &s);
         }
         if (fromLoop) {
-            finishOp(t, kind, status, t->agent);
+            finishOp(t, kind, r, t->agent);
             return 0;
         }
-        return status;
+        return r;
     }
 }
 
@@ -380,15 +377,14 @@ static int32_t direct(MvTlsTransport* t, int kind, void* buf, uint32_t len, uint
         return MORAVEL_OK;
     }
     int want = 0, err = 0;
-    int32_t status = 0;
-    int r = tryIo(t, kind, buf, len, n, &want, &status, &err);
-    if (r >= 0) {
-        return MORAVEL_OK;
+    int32_t r = tryIo(t, kind, buf, len, n, &want, &err);
+    if (r == MORAVEL_OK || r == MORAVEL_I_WOULDBLOCK) {
+        return MORAVEL_OK; /* a direct call that would wait has moved nothing */
     }
     if (error) {
         *error = err;
     }
-    return status;
+    return r;
 }
 
 static int32_t MORAVEL_CALL tlsReadDataDirect(MoravelTransport* tr, void* buffer, uint32_t length,
@@ -462,6 +458,7 @@ int32_t MORAVEL_CALL TLS_SOCK_PI_Create(MoravelTransport** out, MoravelAgent* ag
         return MORAVEL_E_OUTOFMEMORY;
     }
     t->base.ops = &kTlsOps;
+    t->base.agent = agent;
     t->agent = agent;
     t->fd = fd;
     t->ssl = TLSFN(agent, FnNew, F_SSL_new)(agent->tlsCtx);

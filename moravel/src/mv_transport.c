@@ -268,6 +268,7 @@ int32_t MORAVEL_CALL SOCK_TO_COMM_TI(MoravelTransport** out, MoravelAgent* agent
         return MORAVEL_E_OUTOFMEMORY;
     }
     t->base.ops = &kSocketOps;
+    t->base.agent = agent;
     t->fd = socket;
     t->agent = agent;
     t->initLen = initialLength;

@@ -103,6 +103,7 @@ int32_t MORAVEL_CALL HTTP_AS_SOCK_PI_CreateEx(MoravelTransport** out, MoravelAge
         return MORAVEL_E_OUTOFMEMORY;
     }
     t->base.ops = &kTunnelOps;
+    t->base.agent = agent;
     t->agent = agent;
     memcpy(&t->params, params, sizeof(t->params));
     t->tls = tls != 0;

@@ -1,5 +1,6 @@
-// The resolver's answer parser on hand-made messages: good answers, and answers that are
-// truncated, lie about their lengths or loop through compression pointers.
+// The resolver's answer parser on hand-made messages: good answers, answers that are well formed
+// but give nothing usable, and malformed ones (truncated, lying about their lengths, looping
+// through compression pointers), which are told apart from the others.
 #include "MoravelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@ using Bytes = std::vector<uint8_t>;
 Bytes query(uint16_t type, const char* name = "cam.test")
 {
     uint8_t buf[MV_DNS_MAX_QUERY];
-    size_t n = mv_dns_build_query(0xBEEF, name, nullptr, type, buf, sizeof(buf));
+    size_t n = 0;
+    EXPECT_EQ(mv_dns_build_query(0xBEEF, name, nullptr, type, buf, sizeof(buf), &n), 0) << name;
     return Bytes(buf, buf + n);
 }
 
@@ -93,7 +95,9 @@ Bytes patched(Bytes b, size_t at, uint8_t value)
 
 std::vector<ParseCase> cases()
 {
-    const int32_t bad = MORAVEL_E_IDLE_TIMEOUT;
+    // Well formed, but no answer to our question: reported as no answer at all.
+    const int32_t unusable = MORAVEL_E_IDLE_TIMEOUT;
+    const int32_t malformed = MORAVEL_E_MALFORMED;
     Bytes goodA = withRecords(query(1), 1, rr(kPtrQuestion, 1, kA));
     Bytes q = query(1);
     size_t end = q.size();
@@ -103,28 +107,30 @@ std::vector<ParseCase> cases()
         {"Aaaa", withRecords(query(28), 1, rr(kPtrQuestion, 28, kAaaa)), 28, 0,
          "2001:0db8:0000:0000:0000:0000:0000:0042"},
         {"OwnerWrittenOut", withRecords(q, 1, rr({3, 'c', 'a', 'm', 0}, 1, kA)), 1, 0, "10.1.2.3"},
-        {"WrongId", patched(goodA, 1, 0x00), 1, bad, nullptr},
-        {"NotAResponse", patched(goodA, 2, 0x01), 1, bad, nullptr},
-        {"TwoQuestions", patched(goodA, 5, 2), 1, bad, nullptr},
+        {"WrongId", patched(goodA, 1, 0x00), 1, unusable, nullptr},
+        {"NotAResponse", patched(goodA, 2, 0x01), 1, unusable, nullptr},
+        {"TwoQuestions", patched(goodA, 5, 2), 1, malformed, nullptr},
         {"RcodeOne", withRecords(query(1), 1, rr(kPtrQuestion, 1, kA), 1), 1, MORAVEL_E_DNS_FORMAT,
          nullptr},
-        {"RcodeThree", withRecords(query(1), 0, {}, 3), 1, bad, nullptr},
-        {"NoAnswer", withRecords(query(1), 0, Bytes(8, 0)), 1, bad, nullptr},
-        {"QuestionTypeMx", withRecords(query(15), 1, rr(kPtrQuestion, 1, kA)), 15, bad, nullptr},
-        {"AnswerForOtherType", goodA, 28, bad, nullptr},
-        {"OnlyCname", withRecords(query(1), 1, rr(kPtrQuestion, 5, kCnameTarget)), 1, bad, nullptr},
+        {"RcodeThree", withRecords(query(1), 0, {}, 3), 1, unusable, nullptr},
+        {"NoAnswer", withRecords(query(1), 0, Bytes(8, 0)), 1, unusable, nullptr},
+        {"QuestionTypeMx", withRecords(query(15), 1, rr(kPtrQuestion, 1, kA)), 15, unusable,
+         nullptr},
+        {"AnswerForOtherType", goodA, 28, unusable, nullptr},
+        {"OnlyCname", withRecords(query(1), 1, rr(kPtrQuestion, 5, kCnameTarget)), 1, unusable,
+         nullptr},
         {"CountsMoreRecordsThanSent", withRecords(query(1), 3, rr(kPtrQuestion, 5, kCnameTarget)),
-         1, bad, nullptr},
-        {"RdataLongerThanMessage", withRecords(query(1), 1, rr(kPtrQuestion, 1, kA, 200)), 1, bad,
+         1, malformed, nullptr},
+        {"RdataLongerThanMessage", withRecords(query(1), 1, rr(kPtrQuestion, 1, kA, 200)), 1,
+         malformed, nullptr},
+        {"RdataLengthMaxed", withRecords(query(1), 1, rr(kPtrQuestion, 1, kA, 65531)), 1, malformed,
          nullptr},
-        {"RdataLengthMaxed", withRecords(query(1), 1, rr(kPtrQuestion, 1, kA, 65531)), 1, bad,
-         nullptr},
-        {"ALengthFive", withRecords(query(1), 1, rr(kPtrQuestion, 1, {1, 2, 3, 4, 5})), 1, bad,
-         nullptr},
+        {"ALengthFive", withRecords(query(1), 1, rr(kPtrQuestion, 1, {1, 2, 3, 4, 5})), 1,
+         malformed, nullptr},
         {"PointerToItself", withRecords(query(1), 1, rr({0xC0, static_cast<uint8_t>(end)}, 1, kA)),
-         1, bad, nullptr},
+         1, malformed, nullptr},
         {"PointerForward",
-         withRecords(query(1), 1, rr({0xC0, static_cast<uint8_t>(end + 40)}, 1, kA)), 1, bad,
+         withRecords(query(1), 1, rr({0xC0, static_cast<uint8_t>(end + 40)}, 1, kA)), 1, malformed,
          nullptr},
         // The CNAME target points forward to the A owner, which points back: a loop.
         {"PointerLoop",
@@ -136,20 +142,24 @@ std::vector<ParseCase> cases()
                  r.insert(r.end(), a.begin(), a.end());
                  return r;
              }()),
-         1, bad, nullptr},
-        {"PointerOutsideMessage", withRecords(query(1), 1, rr({0xFF, 0xFF}, 1, kA)), 1, bad,
+         1, malformed, nullptr},
+        {"PointerOutsideMessage", withRecords(query(1), 1, rr({0xFF, 0xFF}, 1, kA)), 1, malformed,
          nullptr},
-        {"LabelRunsOff", withRecords(query(1), 1, rr({60, 'a', 'b'}, 1, {})), 1, bad, nullptr},
-        {"ReservedLabelType", withRecords(query(1), 1, rr({0x40, 1, 0}, 1, kA)), 1, bad, nullptr},
-        {"TooShort", Bytes(14, 0), 1, bad, nullptr},
-        {"Empty", Bytes(), 1, bad, nullptr},
+        {"LabelRunsOff", withRecords(query(1), 1, rr({60, 'a', 'b'}, 1, {})), 1, malformed,
+         nullptr},
+        {"ReservedLabelType", withRecords(query(1), 1, rr({0x40, 1, 0}, 1, kA)), 1, malformed,
+         nullptr},
+        {"TooShort", Bytes(14, 0), 1, unusable, nullptr}, // its ID is not ours
+        {"CutInQuestion", Bytes(goodA.begin(), goodA.begin() + 14), 1, malformed, nullptr},
+        {"CutInHeader", Bytes(goodA.begin(), goodA.begin() + 11), 1, malformed, nullptr},
+        {"Empty", Bytes(), 1, malformed, nullptr},
     };
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolver, DnsParser, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DnsParserTruncation, EveryCutOfAGoodAnswerFails)
+TEST(DnsParserTruncation, EveryCutOfAGoodAnswerIsMalformed)
 {
     Bytes full = cnameThenA();
     MoravelResolveResult res{};
@@ -157,7 +167,8 @@ TEST(DnsParserTruncation, EveryCutOfAGoodAnswerFails)
     for (size_t len = 0; len < full.size(); ++len) {
         // A copy of exactly len bytes, so that the sanitizers see any read past it.
         std::vector<uint8_t> cut(full.begin(), full.begin() + static_cast<long>(len));
-        EXPECT_NE(mv_dns_parse_answer(cut.data(), cut.size(), 0xBEEF, 1, &res), 0) << len;
+        EXPECT_EQ(mv_dns_parse_answer(cut.data(), cut.size(), 0xBEEF, 1, &res), MORAVEL_E_MALFORMED)
+            << len;
     }
 }
 
@@ -177,19 +188,26 @@ TEST(DnsQuery, EncodesLabelsAndAppendsTheDomainToSingleLabelNames)
     };
     for (const auto& c : cases) {
         uint8_t buf[MV_DNS_MAX_QUERY];
-        size_t n = mv_dns_build_query(0x0102, c.host, c.domain, 28, buf, sizeof(buf));
+        size_t n = 0;
+        ASSERT_EQ(mv_dns_build_query(0x0102, c.host, c.domain, 28, buf, sizeof(buf), &n), 0)
+            << c.host;
         ASSERT_EQ(n, 12 + c.name.size() + 4) << c.host;
         EXPECT_EQ(Bytes(buf, buf + 4), (Bytes{0x01, 0x02, 0x01, 0x00})) << c.host;
         EXPECT_EQ(Bytes(buf + 12, buf + 12 + c.name.size()), c.name) << c.host;
         EXPECT_EQ(Bytes(buf + n - 4, buf + n), (Bytes{0, 28, 0, 1})) << c.host;
     }
     uint8_t buf[MV_DNS_MAX_QUERY];
+    size_t n = 1;
     for (const char* bad : {"", ".", "a..b", ".a"}) {
-        EXPECT_EQ(mv_dns_build_query(1, bad, nullptr, 1, buf, sizeof(buf)), 0u) << bad;
+        EXPECT_EQ(mv_dns_build_query(1, bad, nullptr, 1, buf, sizeof(buf), &n),
+                  MORAVEL_E_INVALIDARG)
+            << bad;
+        EXPECT_EQ(n, 0u) << bad;
     }
-    EXPECT_EQ(mv_dns_build_query(1, std::string(64, 'a').c_str(), nullptr, 1, buf, sizeof(buf)),
-              0u);
-    EXPECT_EQ(mv_dns_build_query(1, "cam.test", nullptr, 1, buf, 20), 0u); // no room
+    EXPECT_EQ(mv_dns_build_query(1, std::string(64, 'a').c_str(), nullptr, 1, buf, sizeof(buf), &n),
+              MORAVEL_E_INVALIDARG);
+    EXPECT_EQ(mv_dns_build_query(1, "cam.test", nullptr, 1, buf, 20, &n),
+              MORAVEL_E_INVALIDARG); // no room
 }
 
 } // namespace

@@ -273,7 +273,10 @@ ResolvConf::~ResolvConf()
 static bool probeDns(uint16_t port, const char* name)
 {
     uint8_t q[MV_DNS_MAX_QUERY];
-    size_t len = mv_dns_build_query(0x1234, name, nullptr, MV_DNS_TYPE_A, q, sizeof(q));
+    size_t len = 0;
+    if (mv_dns_build_query(0x1234, name, nullptr, MV_DNS_TYPE_A, q, sizeof(q), &len) != 0) {
+        return false;
+    }
     int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;

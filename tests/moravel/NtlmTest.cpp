@@ -1,4 +1,5 @@
 // NTLM message code against the NTLMv2 example of MS-NLMP §4.2.4 and malformed challenges.
+#include "moravel.h"
 #include "mv_ntlm.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,8 @@ TEST_P(NtlmBadChallenge, IsRefused)
         msg.resize(c.cut);
     }
     MvNtlmChallenge ch;
-    EXPECT_EQ(mv_ntlm_parse_challenge(msg.data(), msg.size(), &ch), -1);
+    EXPECT_EQ(mv_ntlm_parse_challenge(msg.data(), msg.size(), &ch), MORAVEL_E_MALFORMED);
+    EXPECT_EQ(ch.targetInfo, nullptr) << "nothing of a refused message is handed on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, NtlmBadChallenge,

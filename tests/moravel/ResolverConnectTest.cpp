@@ -195,8 +195,9 @@ const CountCase kCountCases[] = {
     // Three failed answers out of four allowed: the late good answer still wins.
     {"ThreeFailuresStillResolve", {garbage, lateGoodA}, 0, 0, 4},
     {"RcodeOneEndsAtOnce", {formatError, lateGoodA}, 0, MORAVEL_E_DNS_FORMAT, 1},
-    {"TruncatedAnswersFail", {truncatedA, truncatedA}, 0, MORAVEL_E_IDLE_TIMEOUT, 4},
-    {"PointerLoopAnswersFail", {pointerLoop}, 0, MORAVEL_E_IDLE_TIMEOUT, 2},
+    // Malformed answers are reported as such, not as a time-out that never happened.
+    {"TruncatedAnswersFail", {truncatedA, truncatedA}, 0, MORAVEL_E_MALFORMED, 4},
+    {"PointerLoopAnswersFail", {pointerLoop}, 0, MORAVEL_E_MALFORMED, 2},
     {"SilentServersTimeOut", {silent, silent}, 200, MORAVEL_E_IDLE_TIMEOUT, 0},
 };
 

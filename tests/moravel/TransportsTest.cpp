@@ -290,6 +290,52 @@ TEST_F(Base64, ReadsDecodeWholeGroupsAndKeepTheRest)
     EXPECT_EQ(read(3), "ghi");
 }
 
+// A peer that speaks only when answered: after "YWJj" it sends nothing until it has read our
+// answer. Bytes decoded by an earlier read must serve the next read without asking the inner
+// transport for more characters, which would never come.
+TEST_F(Base64, ReadServedFromDecodedBytesWaitsForNoPeer)
+{
+    std::thread peerSide([this] {
+        send("YWJj");
+        if (peerRead(4) == "b2s=") { // "ok"
+            send("ZGVm");
+        }
+    });
+    EXPECT_EQ(read(1), "a");
+    int32_t status = -1;
+    EXPECT_EQ(read(2, &status), "bc");
+    EXPECT_EQ(status, 0);
+    Done done;
+    MoravelToken token{0, 5000, 9, 0};
+    STATOKEN_TouchToken(&token);
+    ASSERT_EQ(COMMON_TI_WriteData(b64, &token, Done::cb, &done, 2, "ok"), 0);
+    ASSERT_TRUE(done.wait(1));
+    EXPECT_EQ(done.at(0).status, 0);
+    EXPECT_EQ(read(3, &status), "def") << "the answer's characters were not taken by a stale read";
+    EXPECT_EQ(status, 0);
+    peerSide.join();
+}
+
+// A read waiting for its turn loses no decoded byte when its token is removed.
+TEST_F(Base64, RemovedServedReadKeepsItsBytes)
+{
+    send("YWJj");
+    EXPECT_EQ(read(1), "a");
+    std::string out(2, '\0');
+    Done done;
+    MoravelToken token{0, 5000, 77, 0};
+    // Queued and removed within one turn of the loop, before the serving timer can fire.
+    ASSERT_EQ(agent.runOnLoop([&](MoravelAgent* a) {
+        int32_t r = COMMON_TI_ReadData(b64, &token, Done::cb, &done, 2, out.data(), 0);
+        return r == 0 ? SCHEAGENT_RemoveToken(a, 0, 77) : r;
+    }),
+              0);
+    ASSERT_TRUE(done.wait(1));
+    EXPECT_EQ(done.at(0).status, MORAVEL_E_CANCELLED);
+    EXPECT_EQ(done.at(0).value, 0u);
+    EXPECT_EQ(read(2), "bc");
+}
+
 TEST_F(Base64, GroupSplitAcrossSegmentsIsJoined)
 {
     send("SGVsbG8");
