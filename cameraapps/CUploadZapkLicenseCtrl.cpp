@@ -27,6 +27,12 @@ QModelIndex indexOf(const QVariant& value)
 
 } // namespace
 
+const NetworkErrorCodes CUploadZapkLicenseCtrl::kResultCodes = NetworkErrorCodes(NetworkError)
+                                                                   .success(Success)
+                                                                   .cannotOpenFile(CannotOpenFile)
+                                                                   .timeout(Timeout)
+                                                                   .authFail(AuthFail);
+
 CUploadZapkLicenseCtrl::CUploadZapkLicenseCtrl(QObject* parent)
     : CSetDevicesCtrl(parent), m_uploadRunner(new CUploadFileCtrl(this))
 {
@@ -74,22 +80,10 @@ bool CUploadZapkLicenseCtrl::Start(const QVariantList& entries, const QString& s
 
 int CUploadZapkLicenseCtrl::ResultCode(CHttpClient2::ENetworkError result, const QVariant& response)
 {
-    switch (int(result)) {
-    case 0:
-        return isZapkUploadRefusal(response.toMap().value(QStringLiteral("message")).toByteArray())
-                   ? Fail
-                   : Success;
-    case 2:
+    if (result == CHttpClient2::eSuccess &&
+        isZapkUploadRefusal(response.toMap().value(QStringLiteral("message")).toByteArray()))
         return Fail;
-    case 3:
-        return CannotOpenFile;
-    case 4:
-        return Timeout;
-    case 5:
-        return AuthFail;
-    default:
-        return NetworkError;
-    }
+    return codeFor(result, kResultCodes);
 }
 
 void CUploadZapkLicenseCtrl::uploadZapkLicenseResultHandler(const QVariant& context,

@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 class CUploadFileCtrl;
 
@@ -25,6 +26,9 @@ public:
         Timeout = 508
     };
     Q_ENUM(E_Upload_Result)
+
+    // An accepted file whose answer reads as a refusal is a Fail (ResultCode).
+    static const NetworkErrorCodes kResultCodes;
 
     explicit CUploadZapkLicenseCtrl(QObject* parent = nullptr);
     ~CUploadZapkLicenseCtrl() override;

@@ -8,6 +8,13 @@
 
 #include <QFileInfo>
 
+const NetworkErrorCodes CUploadZapkPackageCtrl::kResultCodes = NetworkErrorCodes(Fail)
+                                                                   .success(Success)
+                                                                   .connectionFailed(NetworkError)
+                                                                   .cannotOpenFile(CannotOpenFile)
+                                                                   .timeout(Timeout)
+                                                                   .authFail(AuthFail);
+
 CUploadZapkPackageCtrl::CUploadZapkPackageCtrl(QObject* parent)
     : CSetDevicesCtrl(parent), m_uploadRunner(new CUploadFileCtrl(this)),
       m_saveToSDRunner(new CSetParamCtrl(this)), m_saveToFlashRunner(new CSetParamCtrl(this))
@@ -113,24 +120,10 @@ void CUploadZapkPackageCtrl::RunUploads()
 
 int CUploadZapkPackageCtrl::ResultCode(CHttpClient2::ENetworkError result, const QVariant& response)
 {
-    switch (int(result)) {
-    case CHttpClient2::eSuccess:
-        return isZapkUploadRefusal(response.toMap().value(QStringLiteral("message")).toByteArray())
-                   ? Fail
-                   : Success;
-    case 1:
-    case 6:
-    case 7:
-        return NetworkError;
-    case 3:
-        return CannotOpenFile;
-    case 4:
-        return Timeout;
-    case 5:
-        return AuthFail;
-    default:
+    if (result == CHttpClient2::eSuccess &&
+        isZapkUploadRefusal(response.toMap().value(QStringLiteral("message")).toByteArray()))
         return Fail;
-    }
+    return codeFor(result, kResultCodes);
 }
 
 void CUploadZapkPackageCtrl::uploadResultHandler(const QVariant& context,

@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 class CSetParamCtrl;
 class CUploadFileCtrl;
@@ -26,6 +27,9 @@ public:
         Timeout = 608
     };
     Q_ENUM(E_Upload_Result)
+
+    // An accepted package whose answer reads as a refusal is a Fail (ResultCode).
+    static const NetworkErrorCodes kResultCodes;
 
     explicit CUploadZapkPackageCtrl(QObject* parent = nullptr);
     ~CUploadZapkPackageCtrl() override;

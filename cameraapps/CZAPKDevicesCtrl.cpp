@@ -109,19 +109,8 @@ CZAPKDevicesCtrl::~CZAPKDevicesCtrl()
         runner->disconnect(this);
 }
 
-int CZAPKDevicesCtrl::ResultCode(CHttpClient2::ENetworkError result)
-{
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        return kSuccess;
-    case CHttpClient2::eTimeout:
-        return kTimeout;
-    case CHttpClient2::eAuthFail:
-        return kAuthFail;
-    default:
-        return kUnknownFail;
-    }
-}
+const NetworkErrorCodes CZAPKDevicesCtrl::kResultCodes =
+    NetworkErrorCodes(kUnknownFail).success(kSuccess).timeout(kTimeout).authFail(kAuthFail);
 
 int CZAPKDevicesCtrl::CompareVersions(const QString& a, const QString& b)
 {
@@ -174,7 +163,7 @@ void CZAPKDevicesCtrl::WriteCode(const QModelIndex& index, int code)
 
 void CZAPKDevicesCtrl::WriteResult(const QVariant& context, CHttpClient2::ENetworkError result)
 {
-    WriteCode(IndexFromContext(context), ResultCode(result));
+    WriteCode(IndexFromContext(context), codeFor(result, kResultCodes));
 }
 
 void CZAPKDevicesCtrl::Finish()
@@ -262,7 +251,7 @@ void CZAPKDevicesCtrl::handleGetZapkModuleStatusResult(const QVariant& context,
     if (!index.isValid())
         return;
     if (result != CHttpClient2::eSuccess) {
-        WriteCode(index, ResultCode(result));
+        WriteCode(index, codeFor(result, kResultCodes));
         return;
     }
     const QString key =
@@ -336,7 +325,7 @@ void CZAPKDevicesCtrl::handleGetTrendMicroSignatureResult(const QVariant& contex
     const QString text = QString::fromUtf8(messageOf(response)).trimmed();
     const bool ok = result == CHttpClient2::eSuccess && text.contains(QLatin1Char('.'));
     m_model->setData(index, ok ? text : QStringLiteral("N/A"), CDeviceInfo::zapkSignatureRole);
-    WriteCode(index, ResultCode(result));
+    WriteCode(index, codeFor(result, kResultCodes));
 }
 
 void CZAPKDevicesCtrl::handleGetTrendMicroSignatureFinished()
@@ -377,7 +366,7 @@ void CZAPKDevicesCtrl::setTrendMicroAutoUpdateResultHandler(const QVariant& cont
                                                             CHttpClient2::ENetworkError result,
                                                             const QVariant& response)
 {
-    int code = ResultCode(result);
+    int code = codeFor(result, kResultCodes);
     if (result == CHttpClient2::eSuccess && messageOf(response) != "ok")
         code = kUnknownFail;
     WriteCode(IndexFromContext(context), code);
@@ -455,7 +444,7 @@ void CZAPKDevicesCtrl::uploadTrendMicroConfigResultHandler(const QVariant& conte
                                                            CHttpClient2::ENetworkError result,
                                                            const QVariant& response)
 {
-    int code = ResultCode(result);
+    int code = codeFor(result, kResultCodes);
     // A refused signature file is answered with 200 and a failure text, as packages are.
     if (result == CHttpClient2::eSuccess && isZapkUploadRefusal(messageOf(response)))
         code = kUnknownFail;
@@ -673,7 +662,7 @@ void CZAPKDevicesCtrl::saveFileHandler(const QVariant& context, CHttpClient2::EN
     if (!index.isValid())
         return;
     const QString module = map.value(QStringLiteral("module")).toString();
-    int code = ResultCode(result);
+    int code = codeFor(result, kResultCodes);
     const QString folder = DeviceFolder(index, module);
     if (code == kSuccess && !SaveResponse(folder, response.toMap()))
         code = kUnknownFail;
@@ -708,7 +697,7 @@ void CZAPKDevicesCtrl::exportFileResultHandler(const QVariant& context,
     Q_UNUSED(response)
     const QModelIndex index = IndexFromContext(context.toMap().value(QStringLiteral("modelIndex")));
     if (StatusOf(index, m_key) == kLoading)
-        WriteCode(index, ResultCode(result));
+        WriteCode(index, codeFor(result, kResultCodes));
 }
 
 void CZAPKDevicesCtrl::exportFileFinishedHandler()

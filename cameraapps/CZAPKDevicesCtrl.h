@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 class CExportFileCtrl;
 class CGetParamCtrl;
@@ -39,8 +40,8 @@ public:
     static QString ConfigUploadPath(const QString& module);
     // Dotted versions compared number by number, missing numbers counting as 0.
     static int CompareVersions(const QString& a, const QString& b);
-    // The result mapping shared by the handlers.
-    static int ResultCode(CHttpClient2::ENetworkError result);
+    // The result mapping shared by every operation of the page.
+    static const NetworkErrorCodes kResultCodes;
 
 signals:
     void verified(bool allOn);

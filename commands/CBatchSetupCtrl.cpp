@@ -2,25 +2,11 @@
 
 #include <algorithm>
 
-namespace {
-
-int mapResult(CHttpClient2::ENetworkError result)
-{
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        return CBatchSetupCtrl::eAllAccepted;
-    case CHttpClient2::eTimeout:
-        return CBatchSetupCtrl::eTimeout;
-    case CHttpClient2::eAuthFail:
-        return CBatchSetupCtrl::eAuthFail;
-    case CHttpClient2::eNeedToSetPassword:
-        return CBatchSetupCtrl::eNeedPassword;
-    default:
-        return CBatchSetupCtrl::eFailure;
-    }
-}
-
-} // namespace
+const NetworkErrorCodes CBatchSetupCtrl::kResultCodes = NetworkErrorCodes(eFailure)
+                                                            .success(eAllAccepted)
+                                                            .timeout(eTimeout)
+                                                            .authFail(eAuthFail)
+                                                            .needPassword(eNeedPassword);
 
 CBatchSetupCtrl::CBatchSetupCtrl(QObject* parent)
     : QObject(parent), m_client(std::make_shared<CHttpClient2>())
@@ -106,7 +92,7 @@ void CBatchSetupCtrl::OnReply(const QVariant& context, CHttpClient2::ENetworkErr
     const int j = tag.value(QStringLiteral("command"), -1).toInt();
     if (i < 0 || i >= m_flags.size() || j < 0 || j >= m_flags.at(i).size() || IsComplete(i))
         return;
-    const int mapped = mapResult(result);
+    const int mapped = codeFor(result, kResultCodes);
     if (mapped == eAllAccepted) {
         m_flags[i][j] = true;
         if (IsComplete(i))

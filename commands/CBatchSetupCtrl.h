@@ -2,6 +2,7 @@
 
 #include "CBatchSetParamConnInfo.h"
 #include "CHttpClient2.h"
+#include "NetworkErrorCodes.h"
 
 #include <QObject>
 #include <QVector>
@@ -21,6 +22,8 @@ public:
         eTimeout = 4,
         eNeedPassword = 5
     };
+    // One POST's outcome as the device's result.
+    static const NetworkErrorCodes kResultCodes;
 
     explicit CBatchSetupCtrl(QObject* parent = nullptr);
     ~CBatchSetupCtrl() override;

@@ -12,6 +12,13 @@
 #include <QtDebug>
 
 const QString CUpgradeFirmwareCtrl::kStatusKey = QStringLiteral("firmware");
+// A device that asks for its first password has still taken the file.
+const NetworkErrorCodes CUpgradeFirmwareCtrl::kUploadCodes = NetworkErrorCodes(Fail)
+                                                                 .success(Uploaded)
+                                                                 .needPassword(Uploaded)
+                                                                 .cannotOpenFile(CannotOpenFile)
+                                                                 .timeout(Timeout)
+                                                                 .authFail(AuthFail);
 
 namespace {
 const QString kVersionParam = QStringLiteral("system_info_firmwareversion");
@@ -133,32 +140,15 @@ void CUpgradeFirmwareCtrl::uploadResultHandler(const QVariant& context,
                                                CHttpClient2::ENetworkError result,
                                                const QVariant& response)
 {
-    int code = Fail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
-    case CHttpClient2::eNeedToSetPassword: {
+    int code = codeFor(result, kUploadCodes);
+    if (code == Uploaded) {
         // A device that refuses the file still answers 200; only its text tells.
         const QByteArray body = response.toMap().value(QStringLiteral("message")).toByteArray();
         if (isUploadRefusal(body)) {
             qDebug().noquote() << "CUpgradeFirmwareCtrl::uploadResultHandler info: upload refused:"
                                << QString::fromUtf8(body.left(200)).trimmed();
             code = Fail;
-        } else {
-            code = Uploaded;
         }
-        break;
-    }
-    case CHttpClient2::eCannotOpenFile:
-        code = CannotOpenFile;
-        break;
-    case CHttpClient2::eTimeout:
-        code = Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        code = AuthFail;
-        break;
-    default:
-        break;
     }
     SetDeviceStatus(IndexFromContext(context), code);
 }

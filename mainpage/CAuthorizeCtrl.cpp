@@ -18,6 +18,13 @@ const QString CAuthorizeCtrl::kSdCardPath = QStringLiteral("/cgi-bin/admin/lsctr
 const QString CAuthorizeCtrl::kNewPasswordCommand = QStringLiteral(
     "/factorymode/cgi-bin/admin/editaccount.cgi?method=edit&userpass=%1&username=root");
 
+const NetworkErrorCodes CAuthorizeCtrl::kResultCodes = NetworkErrorCodes(UnknownFail)
+                                                           .success(Success)
+                                                           .connectionFailed(ServerNotFound)
+                                                           .timeout(Timeout)
+                                                           .authFail(AuthFail)
+                                                           .needPassword(NeedToSetPassword);
+
 namespace {
 
 const QString kContext = QStringLiteral("context");
@@ -151,34 +158,15 @@ void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& context,
     RoleMap match = jobMatchMap(job);
     match.insert(CDeviceInfo::statusRole, int(Testing));
 
-    int status = UnknownFail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
+    if (result == CHttpClient2::eSuccess) {
         emit deviceInfoFound(
             match, identityInfo(response.toMap().value(QStringLiteral("message")).toByteArray()));
         m_foundJobs.append(job);
-        status = Success;
-        break;
-    case CHttpClient2::eFail:
-    case CHttpClient2::eMoved:
-    case CHttpClient2::eNetworkError:
-        status = ServerNotFound;
-        break;
-    case CHttpClient2::eTimeout:
-        status = Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        status = AuthFail;
-        break;
-    case CHttpClient2::eNeedToSetPassword:
+    } else if (result == CHttpClient2::eNeedToSetPassword) {
         ++m_needPasswordCount;
         m_needPasswordJobs.append(job);
-        status = NeedToSetPassword;
-        break;
-    default:
-        status = UnknownFail;
-        break;
     }
+    int status = codeFor(result, kResultCodes);
     if (result != CHttpClient2::eSuccess && job.value(QStringLiteral("preAuth")).toBool())
         status = PreTestFailed;
     emit deviceStatusChanged(match, RoleMap{{CDeviceInfo::statusRole, status}});

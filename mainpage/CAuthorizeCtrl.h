@@ -2,6 +2,7 @@
 
 #include "CDeviceInfo.h"
 #include "CHttpClient2.h"
+#include "NetworkErrorCodes.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,6 +37,9 @@ public:
         NeedToSetPassword = 108
     };
     Q_ENUM(E_Test_Conn_Result)
+
+    // The identity query's outcome; a pre-test ends every failure as PreTestFailed instead.
+    static const NetworkErrorCodes kResultCodes;
 
     static const QString kIdentityPath;
     static const QStringList kIdentityParameters;

@@ -37,6 +37,12 @@ bool imported(int code)
 
 } // namespace
 
+const NetworkErrorCodes CImportDeviceCtrl::kResultCodes = NetworkErrorCodes(Other)
+                                                              .success(Identified)
+                                                              .authFail(AddedWithoutIdentity)
+                                                              .timeout(NoAnswer)
+                                                              .connectionFailed(RequestFailed);
+
 CImportDeviceCtrl::CImportDeviceCtrl(QObject* parent)
     : QObject(parent), m_getParamCtrl(new CGetParamCtrl(this))
 {
@@ -194,27 +200,7 @@ void CImportDeviceCtrl::getParamResultHandler(const QVariant& context,
         QVariantMap job = m_jobs.at(i).toMap();
         if (job.value(QStringLiteral("context")).toString() != contextText)
             continue;
-        int code = Other;
-        switch (int(result)) {
-        case CHttpClient2::eSuccess:
-            code = Identified;
-            break;
-        case CHttpClient2::eAuthFail:
-            code = AddedWithoutIdentity;
-            break;
-        case CHttpClient2::eTimeout:
-            code = NoAnswer;
-            break;
-        case CHttpClient2::eFail:
-        case 2:
-        case CHttpClient2::eMoved:
-        case CHttpClient2::eNetworkError:
-            code = RequestFailed;
-            break;
-        default:
-            code = Other;
-            break;
-        }
+        const int code = codeFor(result, kResultCodes);
         const ParamPairs pairs =
             parseParamPairs(response.toMap().value(QStringLiteral("message")).toByteArray());
         for (const auto& pair : pairs)

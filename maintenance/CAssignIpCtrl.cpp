@@ -13,6 +13,12 @@ namespace {
 const QString kSetParamPath = QStringLiteral("/cgi-bin/admin/setparam.cgi");
 }
 
+const NetworkErrorCodes CAssignIpCtrl::kResultCodes = NetworkErrorCodes(UnknownFail)
+                                                          .success(Verifying)
+                                                          .connectionFailed(ConnFail)
+                                                          .timeout(Timeout)
+                                                          .authFail(AuthFail);
+
 CAssignIpCtrl::CAssignIpCtrl(QObject* parent)
     : QObject(parent), m_assignRunner(new CSetParamCtrl(this)),
       m_restartRunner(new CSetParamCtrl(this)), m_verifyRunner(new DeviceSearchRunner(this))
@@ -132,27 +138,8 @@ void CAssignIpCtrl::assignIpStatusChanged(const QVariant& context,
                                           const QVariant& response)
 {
     Q_UNUSED(response)
-    int status = UnknownFail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        status = Verifying;
-        break;
-    case CHttpClient2::eFail:
-    case CHttpClient2::eMoved:
-    case CHttpClient2::eNetworkError:
-        status = ConnFail;
-        break;
-    case CHttpClient2::eTimeout:
-        status = Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        status = AuthFail;
-        break;
-    default:
-        break;
-    }
     QMutexLocker locker(&m_mutex);
-    WriteStatus(CSetDevicesCtrl::IndexFromContext(context), status);
+    WriteStatus(CSetDevicesCtrl::IndexFromContext(context), codeFor(result, kResultCodes));
 }
 
 void CAssignIpCtrl::setParamFinished()

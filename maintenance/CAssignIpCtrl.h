@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CHttpClient2.h"
+#include "NetworkErrorCodes.h"
 
 #include <QMutex>
 #include <QObject>
@@ -33,6 +34,10 @@ public:
         Timeout = 306
     };
     Q_ENUM(E_Assign_Ip_Result)
+
+    // The outcome of posting a device's new settings; success only means it goes on to be
+    // verified.
+    static const NetworkErrorCodes kResultCodes;
 
     explicit CAssignIpCtrl(QObject* parent = nullptr);
     ~CAssignIpCtrl() override;

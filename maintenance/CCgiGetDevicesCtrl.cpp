@@ -11,6 +11,11 @@
 #include <QMap>
 
 const QString CCgiGetDevicesCtrl::kStatusKey = QStringLiteral("cgiget");
+const NetworkErrorCodes CCgiGetDevicesCtrl::kResultCodes =
+    NetworkErrorCodes(CCorvaneTableStatus::CgiGetPage_UnknownFail)
+        .success(CCorvaneTableStatus::CgiGetPage_Success)
+        .timeout(CCorvaneTableStatus::CgiGetPage_Timeout)
+        .authFail(CCorvaneTableStatus::CgiGetPage_AuthFail);
 
 CCgiGetDevicesCtrl::CCgiGetDevicesCtrl(QObject* parent)
     : CSetDevicesCtrl(parent), m_runner(new CGetParamCtrl(this))
@@ -145,23 +150,9 @@ void CCgiGetDevicesCtrl::cgiGetResultHandler(const QVariant& context,
                                              CHttpClient2::ENetworkError result,
                                              const QVariant& response)
 {
-    int code = CCorvaneTableStatus::CgiGetPage_UnknownFail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        if (m_toFile)
-            AppendAnswer(response);
-        code = CCorvaneTableStatus::CgiGetPage_Success;
-        break;
-    case CHttpClient2::eTimeout:
-        code = CCorvaneTableStatus::CgiGetPage_Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        code = CCorvaneTableStatus::CgiGetPage_AuthFail;
-        break;
-    default:
-        break;
-    }
-    WriteStatus(IndexFromContext(context), kStatusKey, code);
+    if (result == CHttpClient2::eSuccess && m_toFile)
+        AppendAnswer(response);
+    WriteStatus(IndexFromContext(context), kStatusKey, codeFor(result, kResultCodes));
 }
 
 void CCgiGetDevicesCtrl::cgiGetFinishHandler()

@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 class CGetParamCtrl;
 
@@ -12,6 +13,7 @@ class CCgiGetDevicesCtrl : public CSetDevicesCtrl
     Q_OBJECT
 public:
     static const QString kStatusKey;
+    static const NetworkErrorCodes kResultCodes;
 
     explicit CCgiGetDevicesCtrl(QObject* parent = nullptr);
     ~CCgiGetDevicesCtrl() override;

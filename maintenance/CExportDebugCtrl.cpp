@@ -13,6 +13,13 @@
 
 const QString CExportDebugCtrl::kStatusKey = QStringLiteral("exportDebug");
 const QString CExportDebugCtrl::kRunFolderPrefix = QStringLiteral("Debug_report");
+// A 404 is a device without that script: it has given all it has.
+const NetworkErrorCodes CExportDebugCtrl::kResultCodes =
+    NetworkErrorCodes(CCorvaneTableStatus::ExportDebugPage_UnknownFail)
+        .success(CCorvaneTableStatus::ExportDebugPage_Success)
+        .timeout(CCorvaneTableStatus::ExportDebugPage_Timeout)
+        .authFail(CCorvaneTableStatus::ExportDebugPage_AuthFail)
+        .unsupported(CCorvaneTableStatus::ExportDebugPage_Unsupported);
 
 namespace {
 
@@ -37,22 +44,6 @@ CExportDebugCtrl::CExportDebugCtrl(QObject* parent)
 CExportDebugCtrl::~CExportDebugCtrl()
 {
     m_runner->disconnect(this);
-}
-
-int CExportDebugCtrl::MapResult(CHttpClient2::ENetworkError result)
-{
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        return CCorvaneTableStatus::ExportDebugPage_Success;
-    case CHttpClient2::eTimeout:
-        return CCorvaneTableStatus::ExportDebugPage_Timeout;
-    case CHttpClient2::eAuthFail:
-        return CCorvaneTableStatus::ExportDebugPage_AuthFail;
-    case CHttpClient2::eUnsupported:
-        return CCorvaneTableStatus::ExportDebugPage_Unsupported;
-    default:
-        return CCorvaneTableStatus::ExportDebugPage_UnknownFail;
-    }
 }
 
 bool CExportDebugCtrl::Start()
@@ -201,7 +192,7 @@ void CExportDebugCtrl::saveFileHandler(const QVariant& context, CHttpClient2::EN
     const QModelIndex index = RowOf(context);
     if (!index.isValid())
         return;
-    const int code = MapResult(error);
+    const int code = codeFor(error, kResultCodes);
     if (code == CCorvaneTableStatus::ExportDebugPage_Success) {
         if (!SaveFile(index, response.toMap()))
             WriteStatus(index, kStatusKey, CCorvaneTableStatus::ExportDebugPage_WriteFailed);
@@ -217,7 +208,7 @@ void CExportDebugCtrl::exportFileResultHandler(const QVariant& context,
     Q_UNUSED(response)
     const QModelIndex index = RowOf(context);
     if (StatusOf(index, kStatusKey) == CCorvaneTableStatus::ExportDebugPage_Loading)
-        WriteStatus(index, kStatusKey, MapResult(error));
+        WriteStatus(index, kStatusKey, codeFor(error, kResultCodes));
 }
 
 void CExportDebugCtrl::exportFileFinishHandler()

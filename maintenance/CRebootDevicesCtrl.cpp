@@ -6,6 +6,11 @@
 #include "Settings.h"
 
 const QString CRebootDevicesCtrl::kStatusKey = QStringLiteral("restart");
+const NetworkErrorCodes CRebootDevicesCtrl::kRestartCodes =
+    NetworkErrorCodes(CCorvaneTableStatus::RebootPage_UnknownFail)
+        .success(CCorvaneTableStatus::RebootPage_Rebooting)
+        .timeout(CCorvaneTableStatus::RebootPage_Timeout)
+        .authFail(CCorvaneTableStatus::RebootPage_AuthFail);
 
 CRebootDevicesCtrl::CRebootDevicesCtrl(QObject* parent)
     : CSetDevicesCtrl(parent), m_commandRunner(new CSetParamCtrl(this)),
@@ -89,21 +94,7 @@ void CRebootDevicesCtrl::rebootResultHandler(const QVariant& context,
                                              const QVariant& response)
 {
     Q_UNUSED(response)
-    int code = CCorvaneTableStatus::RebootPage_UnknownFail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        code = CCorvaneTableStatus::RebootPage_Rebooting;
-        break;
-    case CHttpClient2::eTimeout:
-        code = CCorvaneTableStatus::RebootPage_Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        code = CCorvaneTableStatus::RebootPage_AuthFail;
-        break;
-    default:
-        break;
-    }
-    WriteStatus(IndexFromContext(context), kStatusKey, code);
+    WriteStatus(IndexFromContext(context), kStatusKey, codeFor(result, kRestartCodes));
 }
 
 void CRebootDevicesCtrl::rebootFinishedHandler()

@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 #include <QPersistentModelIndex>
 #include <QTimer>
@@ -16,6 +17,8 @@ class CRebootDevicesCtrl : public CSetDevicesCtrl
     Q_OBJECT
 public:
     static const QString kStatusKey;
+    // The restart command's outcome; an accepted restart is confirmed by the polling that follows.
+    static const NetworkErrorCodes kRestartCodes;
 
     explicit CRebootDevicesCtrl(QObject* parent = nullptr);
     ~CRebootDevicesCtrl() override;

@@ -6,6 +6,11 @@
 #include <QtDebug>
 
 const QString CRestoreDevicesCtrl::kStatusKey = QStringLiteral("restore");
+const NetworkErrorCodes CRestoreDevicesCtrl::kResultCodes =
+    NetworkErrorCodes(CCorvaneTableStatus::RestorePage_UnknownFail)
+        .success(CCorvaneTableStatus::RestorePage_Success)
+        .timeout(CCorvaneTableStatus::RestorePage_Timeout)
+        .authFail(CCorvaneTableStatus::RestorePage_AuthFail);
 
 CRestoreDevicesCtrl::CRestoreDevicesCtrl(QObject* parent)
     : CSetDevicesCtrl(parent), m_commandRunner(new CSetParamCtrl(this))
@@ -91,21 +96,7 @@ void CRestoreDevicesCtrl::restoreDeviceResultHandler(const QVariant& context,
                                                      const QVariant& response)
 {
     Q_UNUSED(response)
-    int code = CCorvaneTableStatus::RestorePage_UnknownFail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        code = CCorvaneTableStatus::RestorePage_Success;
-        break;
-    case CHttpClient2::eTimeout:
-        code = CCorvaneTableStatus::RestorePage_Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        code = CCorvaneTableStatus::RestorePage_AuthFail;
-        break;
-    default:
-        break;
-    }
-    WriteStatus(IndexFromContext(context), kStatusKey, code);
+    WriteStatus(IndexFromContext(context), kStatusKey, codeFor(result, kResultCodes));
 }
 
 void CRestoreDevicesCtrl::restoreDeviceFinishHandler()

@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 class CSetParamCtrl;
 
@@ -12,6 +13,7 @@ class CRestoreDevicesCtrl : public CSetDevicesCtrl
     Q_OBJECT
 public:
     static const QString kStatusKey;
+    static const NetworkErrorCodes kResultCodes;
 
     explicit CRestoreDevicesCtrl(QObject* parent = nullptr);
     ~CRestoreDevicesCtrl() override;
