@@ -46,7 +46,7 @@ signals:
     void allVerified();
 
 protected slots:
-    void uploadZapkLicenseResultHandler(const QVariant& context, CHttpClient2::ENetworkError error,
+    void uploadZapkLicenseResultHandler(const QVariant& row, CHttpClient2::ENetworkError error,
                                         const QVariant& response);
     void uploadZapkLicenseFinishedHandler();
 

@@ -1,6 +1,7 @@
 #include "CUploadZapkPackageCtrl.h"
 
 #include "CDeviceInfo.h"
+#include "CRequestContext.h"
 #include "CSetParamCtrl.h"
 #include "CUploadFileCtrl.h"
 #include "StatusEntry.h"
@@ -54,10 +55,10 @@ bool CUploadZapkPackageCtrl::Start(const QString& filePath, int timeoutMs, const
         if (status == Loading || status == Uploaded)
             continue;
         writeStatusEntry(index, m_statusKey, Loading);
-        QVariantMap context = RowContext(index);
-        context.insert(QStringLiteral("filePath"), filePath);
+        CRequestContext context(RowContext(index));
+        context.setFilePath(filePath);
         // The device names the module after the file, not after the folder it came from.
-        context.insert(QStringLiteral("fileName"), fileName);
+        context.setFileName(fileName);
         m_uploadJobs.append(context);
     }
     const QVariantList toSD = StorageJobs(false);
@@ -81,9 +82,9 @@ QVariantList CUploadZapkPackageCtrl::StorageJobs(bool detached) const
             index.data(CDeviceInfo::sdCardStatusRole).toString() == QLatin1String("detached");
         if (isDetached != detached)
             continue;
-        QVariantMap context = RowContext(index);
-        context.insert(QStringLiteral("data"), detached ? QByteArray("zapk_module_save2sd=0")
-                                                        : QByteArray("zapk_module_save2sd=1"));
+        CRequestContext context(RowContext(index));
+        context.setData(detached ? QByteArray("zapk_module_save2sd=0")
+                                 : QByteArray("zapk_module_save2sd=1"));
         jobs.append(context);
     }
     return jobs;
@@ -126,11 +127,11 @@ int CUploadZapkPackageCtrl::ResultCode(CHttpClient2::ENetworkError result, const
     return codeFor(result, kResultCodes);
 }
 
-void CUploadZapkPackageCtrl::uploadResultHandler(const QVariant& context,
+void CUploadZapkPackageCtrl::uploadResultHandler(const QVariant& row,
                                                  CHttpClient2::ENetworkError result,
                                                  const QVariant& response)
 {
-    const QModelIndex index = IndexFromContext(context);
+    const QModelIndex index = IndexOfRow(row);
     if (!index.isValid())
         return;
     writeStatusEntry(index, m_statusKey, ResultCode(result, response));

@@ -51,7 +51,7 @@ signals:
     void allVerified();
 
 protected slots:
-    void uploadResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void uploadResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void uploadFinishedHandler();
     void saveToSDFinishedHandler();

@@ -40,8 +40,7 @@ signals:
     void finished();
 
 private:
-    void OnReply(const QVariant& context, CHttpClient2::ENetworkError result,
-                 const QVariant& response);
+    void OnReply(const QVariant& row, CHttpClient2::ENetworkError result, const QVariant& response);
     bool IsComplete(int device) const;
     void FinishIfDone();
 

@@ -2,6 +2,7 @@
 
 #include "CDeviceInfo.h"
 #include "CGetParamCtrl.h"
+#include "CRequestContext.h"
 #include "CUploadFileCtrl.h"
 #include "ModelNames.h"
 #include "ParamReply.h"
@@ -95,13 +96,13 @@ bool CUpgradeFirmwareCtrl::Start(const QString& model, const QString& firmwareMo
         if (status == Uploaded || status == Loading)
             continue;
         SetDeviceStatus(index, Loading);
-        QVariantMap context = RowContext(index);
-        context.insert(QStringLiteral("filePath"), path);
+        CRequestContext context(RowContext(index));
+        context.setFilePath(path);
         // The device sees the file's own name, not the folder it was chosen from.
-        context.insert(QStringLiteral("fileName"), fileName);
+        context.setFileName(fileName);
         m_jobs.append(context);
         SJob job;
-        job.ip = context.value(QStringLiteral("ip")).toString();
+        job.ip = context.ip();
         job.firmwareBefore = index.data(CDeviceInfo::firmwareInfoRole).toString();
         job.script = m_isScript && !isRecorderModel(model);
         m_jobState.insert(QPersistentModelIndex(index), job);
@@ -136,7 +137,7 @@ void CUpgradeFirmwareCtrl::Abort()
     m_verifyRunner->Abort();
 }
 
-void CUpgradeFirmwareCtrl::uploadResultHandler(const QVariant& context,
+void CUpgradeFirmwareCtrl::uploadResultHandler(const QVariant& row,
                                                CHttpClient2::ENetworkError result,
                                                const QVariant& response)
 {
@@ -150,13 +151,13 @@ void CUpgradeFirmwareCtrl::uploadResultHandler(const QVariant& context,
             code = Fail;
         }
     }
-    SetDeviceStatus(IndexFromContext(context), code);
+    SetDeviceStatus(IndexOfRow(row), code);
 }
 
 bool CUpgradeFirmwareCtrl::HasUploadedJobs() const
 {
     for (const QVariant& job : m_jobs) {
-        const QModelIndex index = IndexFromContext(job.toMap().value(QStringLiteral("context")));
+        const QModelIndex index = IndexOfRow(CRequestContext(job).row());
         if (StatusOf(index, kStatusKey) == Uploaded)
             return true;
     }
@@ -187,11 +188,11 @@ void CUpgradeFirmwareCtrl::timerEvent()
     m_verifyRunner->Start(m_jobs);
 }
 
-void CUpgradeFirmwareCtrl::verifyResultHandler(const QVariant& context,
+void CUpgradeFirmwareCtrl::verifyResultHandler(const QVariant& row,
                                                CHttpClient2::ENetworkError result,
                                                const QVariant& response)
 {
-    const QModelIndex index = IndexFromContext(context);
+    const QModelIndex index = IndexOfRow(row);
     auto job = m_jobState.find(QPersistentModelIndex(index));
     if (job == m_jobState.end())
         return;
@@ -237,8 +238,7 @@ void CUpgradeFirmwareCtrl::verifyFinishedHandler()
             return;
         }
         for (const QVariant& value : qAsConst(m_jobs)) {
-            const QModelIndex index =
-                IndexFromContext(value.toMap().value(QStringLiteral("context")));
+            const QModelIndex index = IndexOfRow(CRequestContext(value).row());
             if (StatusOf(index, kStatusKey) != Uploaded)
                 continue;
             const SJob job = m_jobState.value(QPersistentModelIndex(index));

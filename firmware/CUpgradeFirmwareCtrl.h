@@ -61,10 +61,10 @@ signals:
     void allVerified();
 
 protected slots:
-    void uploadResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void uploadResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void uploadFinishedHandler();
-    void verifyResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void verifyResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void verifyFinishedHandler();
     void timerEvent();

@@ -71,7 +71,7 @@ signals:
     void alreadyExists(QVariantList listRows);
 
 public slots:
-    void getParamResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void getParamResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                                const QVariant& response);
     void getParamFinishHandler();
 

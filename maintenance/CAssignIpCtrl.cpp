@@ -1,6 +1,7 @@
 #include "CAssignIpCtrl.h"
 
 #include "CDeviceInfo.h"
+#include "CRequestContext.h"
 #include "CSetDevicesCtrl.h"
 #include "CSetParamCtrl.h"
 #include "DeviceSearchRunner.h"
@@ -115,6 +116,16 @@ QVariantList CAssignIpCtrl::BuildList()
     return contexts;
 }
 
+QVariantList CAssignIpCtrl::WithBody(QVariantList contexts, const QByteArray& body)
+{
+    for (QVariant& value : contexts) {
+        CRequestContext context(value);
+        context.setData(body);
+        value = context;
+    }
+    return contexts;
+}
+
 void CAssignIpCtrl::RunList(const QVariantList& contexts)
 {
     m_contexts = contexts;
@@ -133,28 +144,21 @@ void CAssignIpCtrl::RunList(const QVariantList& contexts)
     m_assignRunner->Start(contexts);
 }
 
-void CAssignIpCtrl::assignIpStatusChanged(const QVariant& context,
-                                          CHttpClient2::ENetworkError result,
+void CAssignIpCtrl::assignIpStatusChanged(const QVariant& row, CHttpClient2::ENetworkError result,
                                           const QVariant& response)
 {
     Q_UNUSED(response)
     QMutexLocker locker(&m_mutex);
-    WriteStatus(CSetDevicesCtrl::IndexFromContext(context), codeFor(result, kResultCodes));
+    WriteStatus(CSetDevicesCtrl::IndexOfRow(row), codeFor(result, kResultCodes));
 }
 
 void CAssignIpCtrl::setParamFinished()
 {
     if (m_aborting || !m_working)
         return;
-    QVariantList restarts;
-    for (const QVariant& value : qAsConst(m_contexts)) {
-        QVariantMap context = value.toMap();
-        context.insert(QStringLiteral("data"), QByteArrayLiteral("system_reset=1"));
-        restarts << context;
-    }
     m_restartRunner->SetTimeout(
         readSettingsValue(QStringLiteral("restartTimeoutMs"), 30000).toInt());
-    m_restartRunner->Start(restarts);
+    m_restartRunner->Start(WithBody(m_contexts, QByteArrayLiteral("system_reset=1")));
 }
 
 void CAssignIpCtrl::assignIpFinished()

@@ -3,6 +3,7 @@
 #include "CCorvaneTableStatus.h"
 #include "CDeviceInfo.h"
 #include "CGetParamCtrl.h"
+#include "CRequestContext.h"
 #include "ParamReply.h"
 #include "Settings.h"
 
@@ -81,11 +82,10 @@ bool CCgiGetDevicesCtrl::StartWith(const QVariantList& contexts, const QString& 
         const QString address =
             alias.isEmpty() ? index.data(CDeviceInfo::ipRole).toString() : alias;
         for (const QVariant& value : contexts) {
-            QVariantMap context = value.toMap();
-            if (context.value(QStringLiteral("ip")).toString() != address)
+            CRequestContext context(value);
+            if (context.ip() != address)
                 continue;
-            context.insert(QStringLiteral("context"),
-                           QVariant::fromValue(QPersistentModelIndex(index)));
+            context.setRow(QVariant::fromValue(QPersistentModelIndex(index)));
             m_contexts.append(context);
         }
     }
@@ -146,13 +146,13 @@ void CCgiGetDevicesCtrl::AppendAnswer(const QVariant& response)
     file.write(AnswerText(response.toMap().value(QStringLiteral("message")).toByteArray()));
 }
 
-void CCgiGetDevicesCtrl::cgiGetResultHandler(const QVariant& context,
+void CCgiGetDevicesCtrl::cgiGetResultHandler(const QVariant& row,
                                              CHttpClient2::ENetworkError result,
                                              const QVariant& response)
 {
     if (result == CHttpClient2::eSuccess && m_toFile)
         AppendAnswer(response);
-    WriteStatus(IndexFromContext(context), kStatusKey, codeFor(result, kResultCodes));
+    WriteStatus(IndexOfRow(row), kStatusKey, codeFor(result, kResultCodes));
 }
 
 void CCgiGetDevicesCtrl::cgiGetFinishHandler()

@@ -31,7 +31,7 @@ public:
     static QByteArray AnswerText(const QByteArray& message);
 
 protected slots:
-    void cgiGetResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void cgiGetResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void cgiGetFinishHandler();
 

@@ -43,16 +43,17 @@ public:
     QString DeviceFolder(const QModelIndex& index) const;
 
 protected slots:
-    void saveFileHandler(const QVariant& context, CHttpClient2::ENetworkError error,
+    void saveFileHandler(const QVariant& row, CHttpClient2::ENetworkError error,
                          const QVariant& response);
-    void exportFileResultHandler(const QVariant& context, CHttpClient2::ENetworkError error,
+    void exportFileResultHandler(const QVariant& row, CHttpClient2::ENetworkError error,
                                  const QVariant& response);
     void exportFileFinishHandler();
 
 private:
     bool Run(bool onlyFailed);
     void SendNextChunk();
-    static QModelIndex RowOf(const QVariant& context);
+    // The index in a device's row handle ({"modelIndex": ..., "export_key": ...}).
+    static QModelIndex RowOf(const QVariant& row);
     bool SaveFile(const QModelIndex& index, const QVariantMap& response);
 
     QString m_rootDir;

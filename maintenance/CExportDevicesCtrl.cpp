@@ -100,11 +100,11 @@ void CExportDevicesCtrl::Abort()
         m_runner->Abort();
 }
 
-void CExportDevicesCtrl::getParamResultHandler(const QVariant& context,
+void CExportDevicesCtrl::getParamResultHandler(const QVariant& row,
                                                CHttpClient2::ENetworkError error,
                                                const QVariant& response)
 {
-    const QModelIndex index = IndexFromContext(context);
+    const QModelIndex index = IndexOfRow(row);
     if (!index.isValid())
         return;
     if (error == CHttpClient2::eSuccess) {

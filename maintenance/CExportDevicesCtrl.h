@@ -45,7 +45,7 @@ signals:
     void writeFileFailed();
 
 protected slots:
-    void getParamResultHandler(const QVariant& context, CHttpClient2::ENetworkError error,
+    void getParamResultHandler(const QVariant& row, CHttpClient2::ENetworkError error,
                                const QVariant& response);
     void getParamFinishHandler();
 

@@ -35,10 +35,10 @@ signals:
     void jobFinished();
 
 protected slots:
-    void rebootResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void rebootResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void rebootFinishedHandler();
-    void verifyResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void verifyResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void verifyFinishedHandler();
     void OnVerifyTimer();

@@ -1,6 +1,7 @@
 #include "CRestoreDevicesCtrl.h"
 
 #include "CCorvaneTableStatus.h"
+#include "CRequestContext.h"
 #include "CSetParamCtrl.h"
 
 #include <QtDebug>
@@ -56,8 +57,8 @@ QVariantList CRestoreDevicesCtrl::BuildList(const QByteArray& body)
             status == CCorvaneTableStatus::RestorePage_Loading)
             continue;
         WriteStatus(index, kStatusKey, CCorvaneTableStatus::RestorePage_Loading);
-        QVariantMap context = RowContext(index);
-        context.insert(QStringLiteral("data"), body);
+        CRequestContext context(RowContext(index));
+        context.setData(body);
         contexts.append(context);
     }
     return contexts;
@@ -91,12 +92,12 @@ void CRestoreDevicesCtrl::Abort()
         m_commandRunner->Abort();
 }
 
-void CRestoreDevicesCtrl::restoreDeviceResultHandler(const QVariant& context,
+void CRestoreDevicesCtrl::restoreDeviceResultHandler(const QVariant& row,
                                                      CHttpClient2::ENetworkError result,
                                                      const QVariant& response)
 {
     Q_UNUSED(response)
-    WriteStatus(IndexFromContext(context), kStatusKey, codeFor(result, kResultCodes));
+    WriteStatus(IndexOfRow(row), kStatusKey, codeFor(result, kResultCodes));
 }
 
 void CRestoreDevicesCtrl::restoreDeviceFinishHandler()

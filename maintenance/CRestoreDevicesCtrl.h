@@ -28,7 +28,7 @@ public:
     static QByteArray RestoreBody(int mask);
 
 protected slots:
-    void restoreDeviceResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void restoreDeviceResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                                     const QVariant& response);
     void restoreDeviceFinishHandler();
 
