@@ -1,6 +1,7 @@
 #include "CUploadZapkLicenseCtrl.h"
 
 #include "CDeviceInfo.h"
+#include "CRequestContext.h"
 #include "CUploadFileCtrl.h"
 #include "StatusEntry.h"
 #include "ZapkUploadRefusal.h"
@@ -22,10 +23,16 @@ QString localPath(const QVariant& value)
 
 QModelIndex indexOf(const QVariant& value)
 {
-    return CSetDevicesCtrl::IndexFromContext(value);
+    return CSetDevicesCtrl::IndexOfRow(value);
 }
 
 } // namespace
+
+const NetworkErrorCodes CUploadZapkLicenseCtrl::kResultCodes = NetworkErrorCodes(NetworkError)
+                                                                   .success(Success)
+                                                                   .cannotOpenFile(CannotOpenFile)
+                                                                   .timeout(Timeout)
+                                                                   .authFail(AuthFail);
 
 CUploadZapkLicenseCtrl::CUploadZapkLicenseCtrl(QObject* parent)
     : CSetDevicesCtrl(parent), m_uploadRunner(new CUploadFileCtrl(this))
@@ -58,14 +65,13 @@ bool CUploadZapkLicenseCtrl::Start(const QVariantList& entries, const QString& s
         if (status == Loading || status == Uploaded)
             continue;
         writeStatusEntry(index, statusKey, Loading);
-        QVariantMap context = RowContext(index);
+        CRequestContext context(RowContext(index));
         const QString path = localPath(entry.value(QStringLiteral("filePath")));
-        context.insert(QStringLiteral("filePath"), path);
-        context.insert(QStringLiteral("fileName"), QFileInfo(path).fileName());
-        context.insert(QStringLiteral("context"),
-                       QVariantMap{{QStringLiteral("matchedIndex"),
-                                    QVariant::fromValue(QPersistentModelIndex(index))},
-                                   {QStringLiteral("statusKey"), statusKey}});
+        context.setFilePath(path);
+        context.setFileName(QFileInfo(path).fileName());
+        context.setRow(QVariantMap{
+            {QStringLiteral("matchedIndex"), QVariant::fromValue(QPersistentModelIndex(index))},
+            {QStringLiteral("statusKey"), statusKey}});
         jobs.append(context);
     }
     m_uploadRunner->Start(jobs);
@@ -74,29 +80,17 @@ bool CUploadZapkLicenseCtrl::Start(const QVariantList& entries, const QString& s
 
 int CUploadZapkLicenseCtrl::ResultCode(CHttpClient2::ENetworkError result, const QVariant& response)
 {
-    switch (int(result)) {
-    case 0:
-        return isZapkUploadRefusal(response.toMap().value(QStringLiteral("message")).toByteArray())
-                   ? Fail
-                   : Success;
-    case 2:
+    if (result == CHttpClient2::eSuccess &&
+        isZapkUploadRefusal(response.toMap().value(QStringLiteral("message")).toByteArray()))
         return Fail;
-    case 3:
-        return CannotOpenFile;
-    case 4:
-        return Timeout;
-    case 5:
-        return AuthFail;
-    default:
-        return NetworkError;
-    }
+    return codeFor(result, kResultCodes);
 }
 
-void CUploadZapkLicenseCtrl::uploadZapkLicenseResultHandler(const QVariant& context,
+void CUploadZapkLicenseCtrl::uploadZapkLicenseResultHandler(const QVariant& row,
                                                             CHttpClient2::ENetworkError error,
                                                             const QVariant& response)
 {
-    const QVariantMap map = context.toMap();
+    const QVariantMap map = row.toMap();
     writeStatusEntry(indexOf(map.value(QStringLiteral("matchedIndex"))),
                      map.value(QStringLiteral("statusKey")).toString(),
                      ResultCode(error, response));

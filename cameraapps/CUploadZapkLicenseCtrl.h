@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 class CUploadFileCtrl;
 
@@ -26,6 +27,9 @@ public:
     };
     Q_ENUM(E_Upload_Result)
 
+    // An accepted file whose answer reads as a refusal is a Fail (ResultCode).
+    static const NetworkErrorCodes kResultCodes;
+
     explicit CUploadZapkLicenseCtrl(QObject* parent = nullptr);
     ~CUploadZapkLicenseCtrl() override;
 
@@ -42,7 +46,7 @@ signals:
     void allVerified();
 
 protected slots:
-    void uploadZapkLicenseResultHandler(const QVariant& context, CHttpClient2::ENetworkError error,
+    void uploadZapkLicenseResultHandler(const QVariant& row, CHttpClient2::ENetworkError error,
                                         const QVariant& response);
     void uploadZapkLicenseFinishedHandler();
 

@@ -1,12 +1,20 @@
 #include "CUploadZapkPackageCtrl.h"
 
 #include "CDeviceInfo.h"
+#include "CRequestContext.h"
 #include "CSetParamCtrl.h"
 #include "CUploadFileCtrl.h"
 #include "StatusEntry.h"
 #include "ZapkUploadRefusal.h"
 
 #include <QFileInfo>
+
+const NetworkErrorCodes CUploadZapkPackageCtrl::kResultCodes = NetworkErrorCodes(Fail)
+                                                                   .success(Success)
+                                                                   .connectionFailed(NetworkError)
+                                                                   .cannotOpenFile(CannotOpenFile)
+                                                                   .timeout(Timeout)
+                                                                   .authFail(AuthFail);
 
 CUploadZapkPackageCtrl::CUploadZapkPackageCtrl(QObject* parent)
     : CSetDevicesCtrl(parent), m_uploadRunner(new CUploadFileCtrl(this)),
@@ -47,10 +55,10 @@ bool CUploadZapkPackageCtrl::Start(const QString& filePath, int timeoutMs, const
         if (status == Loading || status == Uploaded)
             continue;
         writeStatusEntry(index, m_statusKey, Loading);
-        QVariantMap context = RowContext(index);
-        context.insert(QStringLiteral("filePath"), filePath);
+        CRequestContext context(RowContext(index));
+        context.setFilePath(filePath);
         // The device names the module after the file, not after the folder it came from.
-        context.insert(QStringLiteral("fileName"), fileName);
+        context.setFileName(fileName);
         m_uploadJobs.append(context);
     }
     const QVariantList toSD = StorageJobs(false);
@@ -74,9 +82,9 @@ QVariantList CUploadZapkPackageCtrl::StorageJobs(bool detached) const
             index.data(CDeviceInfo::sdCardStatusRole).toString() == QLatin1String("detached");
         if (isDetached != detached)
             continue;
-        QVariantMap context = RowContext(index);
-        context.insert(QStringLiteral("data"), detached ? QByteArray("zapk_module_save2sd=0")
-                                                        : QByteArray("zapk_module_save2sd=1"));
+        CRequestContext context(RowContext(index));
+        context.setData(detached ? QByteArray("zapk_module_save2sd=0")
+                                 : QByteArray("zapk_module_save2sd=1"));
         jobs.append(context);
     }
     return jobs;
@@ -113,31 +121,17 @@ void CUploadZapkPackageCtrl::RunUploads()
 
 int CUploadZapkPackageCtrl::ResultCode(CHttpClient2::ENetworkError result, const QVariant& response)
 {
-    switch (int(result)) {
-    case CHttpClient2::eSuccess:
-        return isZapkUploadRefusal(response.toMap().value(QStringLiteral("message")).toByteArray())
-                   ? Fail
-                   : Success;
-    case 1:
-    case 6:
-    case 7:
-        return NetworkError;
-    case 3:
-        return CannotOpenFile;
-    case 4:
-        return Timeout;
-    case 5:
-        return AuthFail;
-    default:
+    if (result == CHttpClient2::eSuccess &&
+        isZapkUploadRefusal(response.toMap().value(QStringLiteral("message")).toByteArray()))
         return Fail;
-    }
+    return codeFor(result, kResultCodes);
 }
 
-void CUploadZapkPackageCtrl::uploadResultHandler(const QVariant& context,
+void CUploadZapkPackageCtrl::uploadResultHandler(const QVariant& row,
                                                  CHttpClient2::ENetworkError result,
                                                  const QVariant& response)
 {
-    const QModelIndex index = IndexFromContext(context);
+    const QModelIndex index = IndexOfRow(row);
     if (!index.isValid())
         return;
     writeStatusEntry(index, m_statusKey, ResultCode(result, response));

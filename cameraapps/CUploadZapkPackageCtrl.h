@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 class CSetParamCtrl;
 class CUploadFileCtrl;
@@ -27,6 +28,9 @@ public:
     };
     Q_ENUM(E_Upload_Result)
 
+    // An accepted package whose answer reads as a refusal is a Fail (ResultCode).
+    static const NetworkErrorCodes kResultCodes;
+
     explicit CUploadZapkPackageCtrl(QObject* parent = nullptr);
     ~CUploadZapkPackageCtrl() override;
 
@@ -47,7 +51,7 @@ signals:
     void allVerified();
 
 protected slots:
-    void uploadResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void uploadResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void uploadFinishedHandler();
     void saveToSDFinishedHandler();

@@ -4,6 +4,7 @@
 #include "CDeviceInfo.h"
 #include "CExportFileCtrl.h"
 #include "CGetParamCtrl.h"
+#include "CRequestContext.h"
 #include "CSetParamCtrl.h"
 #include "CUploadFileCtrl.h"
 #include "ExportNames.h"
@@ -42,9 +43,42 @@ enum
     kUnsupportedVersion = CCorvaneTableStatus::ZAPKPage_UnsupportedVersion
 };
 
+const QString kZapkIndexKey = QStringLiteral("zapkIndexRole");
+
 QByteArray messageOf(const QVariant& response)
 {
     return response.toMap().value(QStringLiteral("message")).toByteArray();
+}
+
+int plainResult(CHttpClient2::ENetworkError result, const QVariant&)
+{
+    return codeFor(result, CZAPKDevicesCtrl::kResultCodes);
+}
+
+// The update-mode script answers 200 to anything; only "ok" means it took the mode.
+int modeAccepted(CHttpClient2::ENetworkError result, const QVariant& response)
+{
+    if (result == CHttpClient2::eSuccess && messageOf(response) != "ok")
+        return kUnknownFail;
+    return plainResult(result, response);
+}
+
+// A refused signature file is answered with 200 and a failure text, as packages are.
+int fileAccepted(CHttpClient2::ENetworkError result, const QVariant& response)
+{
+    if (result == CHttpClient2::eSuccess && isZapkUploadRefusal(messageOf(response)))
+        return kUnknownFail;
+    return plainResult(result, response);
+}
+
+// The zapkctrl.cgi body that sends cmd to a row's module.
+std::function<void(const QModelIndex&, CRequestContext&)> moduleCommand(const QString& cmd)
+{
+    return [cmd](const QModelIndex& index, CRequestContext& context) {
+        context.setData(QStringLiteral("cmd=%1&idx=%2")
+                            .arg(cmd, index.data(CDeviceInfo::zapkIdxRole).toString())
+                            .toUtf8());
+    };
 }
 
 } // namespace
@@ -66,10 +100,13 @@ CZAPKDevicesCtrl::CZAPKDevicesCtrl(QObject* parent)
     m_trendUploadRunner->SetTimeout(60000);
     m_moduleUploadRunner->SetTimeout(60000);
 
-    connect(m_onOffRunner, &CSetParamCtrl::changeStatus, this,
-            &CZAPKDevicesCtrl::turnOnOffPackageResultHandler);
-    connect(m_onOffRunner, &CSetParamCtrl::finished, this,
-            &CZAPKDevicesCtrl::turnOnOffPackageFinishedHandler);
+    AddOperation(kOnOff, m_onOffRunner, plainResult, &CZAPKDevicesCtrl::ThenSignature);
+    AddOperation(kRemove, m_uninstallRunner, plainResult, &CZAPKDevicesCtrl::RemoveUninstalled);
+    AddOperation(kAutoUpdate, m_updateModeRunner, modeAccepted, &CZAPKDevicesCtrl::FinishIfWorking);
+    AddOperation(kTrendUpload, m_trendUploadRunner, fileAccepted, &CZAPKDevicesCtrl::ThenSignature);
+    AddOperation(kModuleUpload, m_moduleUploadRunner, plainResult,
+                 &CZAPKDevicesCtrl::FinishIfWorking);
+
     connect(m_signatureRunner, &CGetParamCtrl::changeStatus, this,
             &CZAPKDevicesCtrl::handleGetTrendMicroSignatureResult);
     connect(m_signatureRunner, &CGetParamCtrl::finished, this,
@@ -78,27 +115,11 @@ CZAPKDevicesCtrl::CZAPKDevicesCtrl(QObject* parent)
             &CZAPKDevicesCtrl::handleGetZapkModuleStatusResult);
     connect(m_moduleStatusRunner, &CGetParamCtrl::finished, this,
             &CZAPKDevicesCtrl::handleGetZapkModuleStatusFinished);
-    connect(m_uninstallRunner, &CSetParamCtrl::changeStatus, this,
-            &CZAPKDevicesCtrl::removeZapkResultHandler);
-    connect(m_uninstallRunner, &CSetParamCtrl::finished, this,
-            &CZAPKDevicesCtrl::removeZapkFinishedHandler);
-    connect(m_updateModeRunner, &CGetParamCtrl::changeStatus, this,
-            &CZAPKDevicesCtrl::setTrendMicroAutoUpdateResultHandler);
-    connect(m_updateModeRunner, &CGetParamCtrl::finished, this,
-            &CZAPKDevicesCtrl::setTrendMicroAutoUpdateFinishedHandler);
     connect(m_exportRunner, &CExportFileCtrl::saveFile, this, &CZAPKDevicesCtrl::saveFileHandler);
     connect(m_exportRunner, &CExportFileCtrl::changeStatus, this,
             &CZAPKDevicesCtrl::exportFileResultHandler);
     connect(m_exportRunner, &CExportFileCtrl::finished, this,
             &CZAPKDevicesCtrl::exportFileFinishedHandler);
-    connect(m_trendUploadRunner, &CUploadFileCtrl::changeStatus, this,
-            &CZAPKDevicesCtrl::uploadTrendMicroConfigResultHandler);
-    connect(m_trendUploadRunner, &CUploadFileCtrl::finished, this,
-            &CZAPKDevicesCtrl::uploadTrendMicroConfigFinishedHandler);
-    connect(m_moduleUploadRunner, &CUploadFileCtrl::changeStatus, this,
-            &CZAPKDevicesCtrl::uploadStereoConfigResultHandler);
-    connect(m_moduleUploadRunner, &CUploadFileCtrl::finished, this,
-            &CZAPKDevicesCtrl::uploadStereoConfigFinishedHandler);
 }
 
 CZAPKDevicesCtrl::~CZAPKDevicesCtrl()
@@ -109,19 +130,8 @@ CZAPKDevicesCtrl::~CZAPKDevicesCtrl()
         runner->disconnect(this);
 }
 
-int CZAPKDevicesCtrl::ResultCode(CHttpClient2::ENetworkError result)
-{
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        return kSuccess;
-    case CHttpClient2::eTimeout:
-        return kTimeout;
-    case CHttpClient2::eAuthFail:
-        return kAuthFail;
-    default:
-        return kUnknownFail;
-    }
-}
+const NetworkErrorCodes CZAPKDevicesCtrl::kResultCodes =
+    NetworkErrorCodes(kUnknownFail).success(kSuccess).timeout(kTimeout).authFail(kAuthFail);
 
 int CZAPKDevicesCtrl::CompareVersions(const QString& a, const QString& b)
 {
@@ -163,7 +173,7 @@ QList<QModelIndex> CZAPKDevicesCtrl::SelectedRows() const
 QVariantMap CZAPKDevicesCtrl::ModuleContext(const QModelIndex& index) const
 {
     QVariantMap context = RowContext(index);
-    context.insert(QStringLiteral("zapkIndexRole"), index.data(CDeviceInfo::zapkIdxRole).toInt());
+    context.insert(kZapkIndexKey, index.data(CDeviceInfo::zapkIdxRole).toInt());
     return context;
 }
 
@@ -172,57 +182,73 @@ void CZAPKDevicesCtrl::WriteCode(const QModelIndex& index, int code)
     writeStatusEntry(index, m_key, code);
 }
 
-void CZAPKDevicesCtrl::WriteResult(const QVariant& context, CHttpClient2::ENetworkError result)
-{
-    WriteCode(IndexFromContext(context), ResultCode(result));
-}
-
 void CZAPKDevicesCtrl::Finish()
 {
     SetWorking(false);
     emit allCmdSent();
 }
 
-// Start and stop ------------------------------------------------------------------------------
+// Operations on the selected rows -------------------------------------------------------------
 
-QVariantList CZAPKDevicesCtrl::OnOffJobs(const QString& cmd)
+template <typename Runner>
+void CZAPKDevicesCtrl::AddOperation(EOperation operation, Runner* runner, ResultRule code,
+                                    void (CZAPKDevicesCtrl::*complete)())
 {
-    QVariantList jobs;
-    for (const QModelIndex& index : SelectedRows()) {
-        WriteCode(index, kLoading);
-        QVariantMap context = ModuleContext(index);
-        context.insert(QStringLiteral("data"),
-                       QStringLiteral("cmd=%1&idx=%2")
-                           .arg(cmd, index.data(CDeviceInfo::zapkIdxRole).toString())
-                           .toUtf8());
-        jobs.append(context);
-    }
-    return jobs;
+    m_operations[operation] = {[runner](const QVariantList& jobs) { runner->Start(jobs); }, code,
+                               complete};
+    connect(runner, &Runner::changeStatus, this,
+            [this, code](const QVariant& row, CHttpClient2::ENetworkError result,
+                         const QVariant& response) {
+                WriteCode(IndexOfRow(row), code(result, response));
+            });
+    connect(runner, &Runner::finished, this, complete);
 }
 
-bool CZAPKDevicesCtrl::TurnOnOff(bool on)
+bool CZAPKDevicesCtrl::Begin()
 {
     if (m_working || !m_model)
         return false;
     SetWorking(true);
     m_aborting = false;
-    m_lastOnOffJobs = OnOffJobs(on ? QStringLiteral("start") : QStringLiteral("stop"));
-    if (m_lastOnOffJobs.isEmpty())
-        QTimer::singleShot(0, this, &CZAPKDevicesCtrl::turnOnOffPackageFinishedHandler);
-    else
-        m_onOffRunner->Start(m_lastOnOffJobs);
     return true;
 }
 
-void CZAPKDevicesCtrl::turnOnOffPackageResultHandler(const QVariant& context,
-                                                     CHttpClient2::ENetworkError result,
-                                                     const QVariant& response)
+bool CZAPKDevicesCtrl::Run(EOperation operation, const Request& request)
 {
-    Q_UNUSED(response)
-    WriteResult(context, result);
+    if (!Begin())
+        return false;
+    const Operation& op = m_operations[operation];
+    if (request.prepare)
+        request.prepare();
+    QVariantList jobs;
+    for (const QModelIndex& index : SelectedRows()) {
+        const int first = request.firstCode ? request.firstCode(index) : int(kLoading);
+        WriteCode(index, first);
+        if (first != kLoading)
+            continue;
+        CRequestContext context(ModuleContext(index));
+        if (request.build)
+            request.build(index, context);
+        jobs.append(context);
+    }
+    // The status query after a start or stop asks the devices of this list.
+    if (operation == kOnOff)
+        m_lastOnOffJobs = jobs;
+    // The page sets its status after the call: a run without requests still ends later.
+    if (jobs.isEmpty())
+        QTimer::singleShot(0, this, op.complete);
+    else
+        op.start(jobs);
+    return true;
 }
 
-void CZAPKDevicesCtrl::turnOnOffPackageFinishedHandler()
+void CZAPKDevicesCtrl::FinishIfWorking()
+{
+    if (m_working)
+        Finish();
+}
+
+void CZAPKDevicesCtrl::ThenSignature()
 {
     if (!m_working)
         return;
@@ -233,19 +259,27 @@ void CZAPKDevicesCtrl::turnOnOffPackageFinishedHandler()
     GetSignature(true, true);
 }
 
+// Start and stop ------------------------------------------------------------------------------
+
+bool CZAPKDevicesCtrl::TurnOnOff(bool on)
+{
+    Request request;
+    request.build = moduleCommand(on ? QStringLiteral("start") : QStringLiteral("stop"));
+    return Run(kOnOff, request);
+}
+
 void CZAPKDevicesCtrl::RunModuleStatusQuery()
 {
     QVariantList jobs;
     for (const QVariant& value : qAsConst(m_lastOnOffJobs)) {
-        QVariantMap job = value.toMap();
-        const QModelIndex index = IndexFromContext(job.value(QStringLiteral("context")));
+        CRequestContext job(value);
+        const QModelIndex index = IndexOfRow(job.row());
         if (!index.isValid() || StatusOf(index, kOnOffKey) != kSuccess)
             continue;
-        job.remove(QStringLiteral("data"));
-        job.insert(QStringLiteral("getPath"), QStringLiteral("/cgi-bin/admin/getparam.cgi"));
-        job.insert(QStringLiteral("parameters"),
-                   QStringList{QStringLiteral("zapk_module_i%1_status")
-                                   .arg(job.value(QStringLiteral("zapkIndexRole")).toInt())});
+        job.removeData();
+        job.setGetPath(QStringLiteral("/cgi-bin/admin/getparam.cgi"));
+        job.setParameters(
+            {QStringLiteral("zapk_module_i%1_status").arg(job.map().value(kZapkIndexKey).toInt())});
         jobs.append(job);
     }
     if (jobs.isEmpty())
@@ -254,15 +288,15 @@ void CZAPKDevicesCtrl::RunModuleStatusQuery()
         m_moduleStatusRunner->StartEach(jobs);
 }
 
-void CZAPKDevicesCtrl::handleGetZapkModuleStatusResult(const QVariant& context,
+void CZAPKDevicesCtrl::handleGetZapkModuleStatusResult(const QVariant& row,
                                                        CHttpClient2::ENetworkError result,
                                                        const QVariant& response)
 {
-    const QModelIndex index = IndexFromContext(context);
+    const QModelIndex index = IndexOfRow(row);
     if (!index.isValid())
         return;
     if (result != CHttpClient2::eSuccess) {
-        WriteCode(index, ResultCode(result));
+        WriteCode(index, codeFor(result, kResultCodes));
         return;
     }
     const QString key =
@@ -282,7 +316,7 @@ void CZAPKDevicesCtrl::handleGetZapkModuleStatusFinished()
         return;
     bool allOn = true;
     for (const QVariant& value : qAsConst(m_lastOnOffJobs)) {
-        const QModelIndex index = IndexFromContext(value.toMap().value(QStringLiteral("context")));
+        const QModelIndex index = IndexOfRow(CRequestContext(value).row());
         if (!index.isValid() || StatusOf(index, kOnOffKey) != kSuccess)
             continue;
         const QString status = index.data(CDeviceInfo::zapkStatusRole).toString();
@@ -326,17 +360,17 @@ void CZAPKDevicesCtrl::GetSignature(bool forced, bool selectedOnly)
         m_signatureRunner->Start(jobs);
 }
 
-void CZAPKDevicesCtrl::handleGetTrendMicroSignatureResult(const QVariant& context,
+void CZAPKDevicesCtrl::handleGetTrendMicroSignatureResult(const QVariant& row,
                                                           CHttpClient2::ENetworkError result,
                                                           const QVariant& response)
 {
-    const QModelIndex index = IndexFromContext(context);
+    const QModelIndex index = IndexOfRow(row);
     if (!index.isValid())
         return;
     const QString text = QString::fromUtf8(messageOf(response)).trimmed();
     const bool ok = result == CHttpClient2::eSuccess && text.contains(QLatin1Char('.'));
     m_model->setData(index, ok ? text : QStringLiteral("N/A"), CDeviceInfo::zapkSignatureRole);
-    WriteCode(index, ResultCode(result));
+    WriteCode(index, codeFor(result, kResultCodes));
 }
 
 void CZAPKDevicesCtrl::handleGetTrendMicroSignatureFinished()
@@ -356,64 +390,24 @@ void CZAPKDevicesCtrl::handleGetTrendMicroSignatureFinished()
 
 bool CZAPKDevicesCtrl::SetAutoUpdate(bool isAuto)
 {
-    if (m_working || !m_model)
-        return false;
-    SetWorking(true);
-    m_aborting = false;
-    QVariantList jobs;
-    for (const QModelIndex& index : SelectedRows()) {
-        WriteCode(index, kLoading);
-        jobs.append(ModuleContext(index));
-    }
-    m_updateModeRunner->SetParameters({isAuto ? QStringLiteral("Auto") : QStringLiteral("Manual")});
-    if (jobs.isEmpty())
-        QTimer::singleShot(0, this, &CZAPKDevicesCtrl::setTrendMicroAutoUpdateFinishedHandler);
-    else
-        m_updateModeRunner->Start(jobs);
-    return true;
-}
-
-void CZAPKDevicesCtrl::setTrendMicroAutoUpdateResultHandler(const QVariant& context,
-                                                            CHttpClient2::ENetworkError result,
-                                                            const QVariant& response)
-{
-    int code = ResultCode(result);
-    if (result == CHttpClient2::eSuccess && messageOf(response) != "ok")
-        code = kUnknownFail;
-    WriteCode(IndexFromContext(context), code);
-}
-
-void CZAPKDevicesCtrl::setTrendMicroAutoUpdateFinishedHandler()
-{
-    if (m_working)
-        Finish();
+    Request request;
+    request.prepare = [this, isAuto] {
+        m_updateModeRunner->SetParameters(
+            {isAuto ? QStringLiteral("Auto") : QStringLiteral("Manual")});
+    };
+    return Run(kAutoUpdate, request);
 }
 
 // Uninstall -----------------------------------------------------------------------------------
 
 bool CZAPKDevicesCtrl::Remove()
 {
-    if (m_working || !m_model)
-        return false;
-    SetWorking(true);
-    m_aborting = false;
-    const QVariantList jobs = OnOffJobs(QStringLiteral("remove"));
-    if (jobs.isEmpty())
-        QTimer::singleShot(0, this, &CZAPKDevicesCtrl::removeZapkFinishedHandler);
-    else
-        m_uninstallRunner->Start(jobs);
-    return true;
+    Request request;
+    request.build = moduleCommand(QStringLiteral("remove"));
+    return Run(kRemove, request);
 }
 
-void CZAPKDevicesCtrl::removeZapkResultHandler(const QVariant& context,
-                                               CHttpClient2::ENetworkError result,
-                                               const QVariant& response)
-{
-    Q_UNUSED(response)
-    WriteResult(context, result);
-}
-
-void CZAPKDevicesCtrl::removeZapkFinishedHandler()
+void CZAPKDevicesCtrl::RemoveUninstalled()
 {
     if (!m_working)
         return;
@@ -432,117 +426,55 @@ void CZAPKDevicesCtrl::removeZapkFinishedHandler()
 
 bool CZAPKDevicesCtrl::UploadTrendMicroConfig(const QString& filePath)
 {
-    if (m_working || !m_model)
-        return false;
-    SetWorking(true);
-    m_aborting = false;
-    QVariantList jobs;
-    for (const QModelIndex& index : SelectedRows()) {
-        WriteCode(index, kLoading);
-        QVariantMap context = ModuleContext(index);
-        context.insert(QStringLiteral("filePath"), filePath);
-        context.insert(QStringLiteral("fileName"), QFileInfo(filePath).fileName());
-        jobs.append(context);
-    }
-    if (jobs.isEmpty())
-        QTimer::singleShot(0, this, &CZAPKDevicesCtrl::uploadTrendMicroConfigFinishedHandler);
-    else
-        m_trendUploadRunner->Start(jobs);
-    return true;
-}
-
-void CZAPKDevicesCtrl::uploadTrendMicroConfigResultHandler(const QVariant& context,
-                                                           CHttpClient2::ENetworkError result,
-                                                           const QVariant& response)
-{
-    int code = ResultCode(result);
-    // A refused signature file is answered with 200 and a failure text, as packages are.
-    if (result == CHttpClient2::eSuccess && isZapkUploadRefusal(messageOf(response)))
-        code = kUnknownFail;
-    WriteCode(IndexFromContext(context), code);
-}
-
-void CZAPKDevicesCtrl::uploadTrendMicroConfigFinishedHandler()
-{
-    if (!m_working)
-        return;
-    if (m_aborting) {
-        Finish();
-        return;
-    }
-    GetSignature(true, true);
+    Request request;
+    request.build = [filePath](const QModelIndex&, CRequestContext& context) {
+        context.setFilePath(filePath);
+        context.setFileName(QFileInfo(filePath).fileName());
+    };
+    return Run(kTrendUpload, request);
 }
 
 bool CZAPKDevicesCtrl::UploadStereoConfig(const QString& filePath, const QString& module)
 {
-    if (m_working || !m_model)
-        return false;
-    SetWorking(true);
-    m_aborting = false;
     const QString path = ConfigUploadPath(module);
     const bool anpr = module == QLatin1String("ANPR");
-    m_moduleUploadRunner->SetPath(path);
-    m_moduleUploadRunner->SetPartName(anpr ? QStringLiteral("blob")
-                                           : QStringLiteral("uploadConfig"));
     const QString fileName = QFileInfo(filePath).fileName();
-    QVariantList jobs;
-    for (const QModelIndex& index : SelectedRows()) {
+    Request request;
+    request.prepare = [this, path, anpr] {
+        m_moduleUploadRunner->SetPath(path);
+        m_moduleUploadRunner->SetPartName(anpr ? QStringLiteral("blob")
+                                               : QStringLiteral("uploadConfig"));
+    };
+    request.firstCode = [path, anpr](const QModelIndex& index) -> int {
         const QString version = index.data(CDeviceInfo::zapkVerRole).toString();
-        if (anpr && (version.isEmpty() || CompareVersions(version, "3.2.6.5") < 0)) {
-            WriteCode(index, kUnsupportedVersion);
-            continue;
-        }
+        if (anpr && (version.isEmpty() || CompareVersions(version, "3.2.6.5") < 0))
+            return kUnsupportedVersion;
         // A module without a configuration script has nowhere to send the file.
-        if (path.isEmpty()) {
-            WriteCode(index, kUnknownFail);
-            continue;
-        }
-        WriteCode(index, kLoading);
-        QVariantMap context = ModuleContext(index);
-        context.insert(QStringLiteral("filePath"), filePath);
-        context.insert(QStringLiteral("fileName"), fileName);
-        if (anpr) {
-            context.insert(QStringLiteral("parameters"),
-                           QStringList{QStringLiteral("computerid=1"),
-                                       QStringLiteral("oper=importgeneralconfig")});
-            context.insert(QStringLiteral("fileName"), QStringLiteral("blob"));
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QStringLiteral("form-data; name=\"chunkMetadata\""));
-            // Key order matters to the device; QJsonObject sorts keys, so the text is written
-            // by hand.
-            const QByteArray json = "{\"FileName\":" +
-                                    QJsonDocument(QJsonArray{fileName})
-                                        .toJson(QJsonDocument::Compact)
-                                        .mid(1)
-                                        .chopped(1) +
-                                    ",\"Index\":0,\"TotalCount\":1,\"FileType\":"
-                                    "\"application/vnd.ms-excel\"}";
-            part.setBody(json);
-            context.insert(QStringLiteral("httpPart"), QVariantList{QVariant::fromValue(part)});
-        }
-        jobs.append(context);
-    }
-    // The page sets its status after the call: a run without requests still ends later.
-    if (jobs.isEmpty())
-        QTimer::singleShot(0, this, &CZAPKDevicesCtrl::uploadStereoConfigFinishedHandler);
-    else
-        m_moduleUploadRunner->Start(jobs);
-    return true;
-}
-
-void CZAPKDevicesCtrl::uploadStereoConfigResultHandler(const QVariant& context,
-                                                       CHttpClient2::ENetworkError result,
-                                                       const QVariant& response)
-{
-    Q_UNUSED(response)
-    WriteResult(context, result);
-}
-
-void CZAPKDevicesCtrl::uploadStereoConfigFinishedHandler()
-{
-    if (m_working)
-        Finish();
+        if (path.isEmpty())
+            return kUnknownFail;
+        return kLoading;
+    };
+    request.build = [filePath, fileName, anpr](const QModelIndex&, CRequestContext& context) {
+        context.setFilePath(filePath);
+        context.setFileName(fileName);
+        if (!anpr)
+            return;
+        context.setParameters(
+            {QStringLiteral("computerid=1"), QStringLiteral("oper=importgeneralconfig")});
+        context.setFileName(QStringLiteral("blob"));
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"chunkMetadata\""));
+        // Key order matters to the device; QJsonObject sorts keys, so the text is written by
+        // hand.
+        const QByteArray json =
+            "{\"FileName\":" +
+            QJsonDocument(QJsonArray{fileName}).toJson(QJsonDocument::Compact).mid(1).chopped(1) +
+            ",\"Index\":0,\"TotalCount\":1,\"FileType\":\"application/vnd.ms-excel\"}";
+        part.setBody(json);
+        context.setHttpParts({QVariant::fromValue(part)});
+    };
+    return Run(kModuleUpload, request);
 }
 
 // Exports -------------------------------------------------------------------------------------
@@ -561,15 +493,12 @@ bool CZAPKDevicesCtrl::StartExport(const QList<QModelIndex>& rows, const QString
     QVariantList devices;
     for (const QModelIndex& index : rows) {
         WriteCode(index, folderMade ? kLoading : kUnknownFail);
-        QVariantMap device = RowContext(index);
-        device.insert(QStringLiteral("context"),
-                      QVariantMap{{QStringLiteral("modelIndex"),
-                                   QVariant::fromValue(QPersistentModelIndex(index))},
-                                  {QStringLiteral("module"), module},
-                                  {QStringLiteral("export_key"),
-                                   QStringLiteral("%1_%2").arg(
-                                       device.value(QStringLiteral("ip")).toString(),
-                                       device.value(QStringLiteral("httpPort")).toString())}});
+        CRequestContext device(RowContext(index));
+        device.setRow(QVariantMap{
+            {QStringLiteral("modelIndex"), QVariant::fromValue(QPersistentModelIndex(index))},
+            {QStringLiteral("module"), module},
+            {QStringLiteral("export_key"),
+             QStringLiteral("%1_%2").arg(device.ip(), QString::number(device.httpPort()))}});
         devices.append(device);
     }
     if (module == kTrendExportModule && folderMade)
@@ -586,10 +515,8 @@ bool CZAPKDevicesCtrl::StartExport(const QList<QModelIndex>& rows, const QString
 
 bool CZAPKDevicesCtrl::ExportTrendMicroLog()
 {
-    if (m_working || !m_model)
+    if (!Begin())
         return false;
-    SetWorking(true);
-    m_aborting = false;
     return StartExport(
         SelectedRows(), kTrendExportModule,
         {QVariantMap{{"getPath", QStringLiteral("/Trend-Micro-IoT-Security/cgi-bin/ExportLog.cgi")},
@@ -598,10 +525,8 @@ bool CZAPKDevicesCtrl::ExportTrendMicroLog()
 
 bool CZAPKDevicesCtrl::ExportStereo(const QString& module, int zapkIndex, const QString& ip)
 {
-    if (m_working || !m_model)
+    if (!Begin())
         return false;
-    SetWorking(true);
-    m_aborting = false;
     QList<QModelIndex> rows;
     for (const QModelIndex& index : SelectedRows()) {
         if (index.data(CDeviceInfo::ipRole).toString() == ip &&
@@ -665,15 +590,15 @@ bool CZAPKDevicesCtrl::SaveResponse(const QString& folder, const QVariantMap& re
     return file.commit();
 }
 
-void CZAPKDevicesCtrl::saveFileHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+void CZAPKDevicesCtrl::saveFileHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                                        const QVariant& response)
 {
-    const QVariantMap map = context.toMap();
-    const QModelIndex index = IndexFromContext(map.value(QStringLiteral("modelIndex")));
+    const QVariantMap map = row.toMap();
+    const QModelIndex index = IndexOfRow(map.value(QStringLiteral("modelIndex")));
     if (!index.isValid())
         return;
     const QString module = map.value(QStringLiteral("module")).toString();
-    int code = ResultCode(result);
+    int code = codeFor(result, kResultCodes);
     const QString folder = DeviceFolder(index, module);
     if (code == kSuccess && !SaveResponse(folder, response.toMap()))
         code = kUnknownFail;
@@ -701,14 +626,14 @@ void CZAPKDevicesCtrl::saveFileHandler(const QVariant& context, CHttpClient2::EN
         WriteCode(index, code);
 }
 
-void CZAPKDevicesCtrl::exportFileResultHandler(const QVariant& context,
+void CZAPKDevicesCtrl::exportFileResultHandler(const QVariant& row,
                                                CHttpClient2::ENetworkError result,
                                                const QVariant& response)
 {
     Q_UNUSED(response)
-    const QModelIndex index = IndexFromContext(context.toMap().value(QStringLiteral("modelIndex")));
+    const QModelIndex index = IndexOfRow(row.toMap().value(QStringLiteral("modelIndex")));
     if (StatusOf(index, m_key) == kLoading)
-        WriteCode(index, ResultCode(result));
+        WriteCode(index, codeFor(result, kResultCodes));
 }
 
 void CZAPKDevicesCtrl::exportFileFinishedHandler()

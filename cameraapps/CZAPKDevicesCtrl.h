@@ -2,8 +2,12 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
+
+#include <functional>
 
 class CExportFileCtrl;
+class CRequestContext;
 class CGetParamCtrl;
 class CSetParamCtrl;
 class CUploadFileCtrl;
@@ -39,8 +43,8 @@ public:
     static QString ConfigUploadPath(const QString& module);
     // Dotted versions compared number by number, missing numbers counting as 0.
     static int CompareVersions(const QString& a, const QString& b);
-    // The result mapping shared by the handlers.
-    static int ResultCode(CHttpClient2::ENetworkError result);
+    // The result mapping shared by every operation of the page.
+    static const NetworkErrorCodes kResultCodes;
 
 signals:
     void verified(bool allOn);
@@ -50,44 +54,65 @@ signals:
     void stereoExportPathSet(const QString& path);
 
 protected slots:
-    void turnOnOffPackageResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
-                                       const QVariant& response);
-    void turnOnOffPackageFinishedHandler();
-    void handleGetTrendMicroSignatureResult(const QVariant& context,
-                                            CHttpClient2::ENetworkError result,
+    void handleGetTrendMicroSignatureResult(const QVariant& row, CHttpClient2::ENetworkError result,
                                             const QVariant& response);
     void handleGetTrendMicroSignatureFinished();
-    void handleGetZapkModuleStatusResult(const QVariant& context,
-                                         CHttpClient2::ENetworkError result,
+    void handleGetZapkModuleStatusResult(const QVariant& row, CHttpClient2::ENetworkError result,
                                          const QVariant& response);
     void handleGetZapkModuleStatusFinished();
-    void removeZapkResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
-                                 const QVariant& response);
-    void removeZapkFinishedHandler();
-    void saveFileHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void saveFileHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                          const QVariant& response);
-    void exportFileResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void exportFileResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                                  const QVariant& response);
     void exportFileFinishedHandler();
-    void uploadTrendMicroConfigResultHandler(const QVariant& context,
-                                             CHttpClient2::ENetworkError result,
-                                             const QVariant& response);
-    void uploadTrendMicroConfigFinishedHandler();
-    void uploadStereoConfigResultHandler(const QVariant& context,
-                                         CHttpClient2::ENetworkError result,
-                                         const QVariant& response);
-    void uploadStereoConfigFinishedHandler();
-    void setTrendMicroAutoUpdateResultHandler(const QVariant& context,
-                                              CHttpClient2::ENetworkError result,
-                                              const QVariant& response);
-    void setTrendMicroAutoUpdateFinishedHandler();
 
 private:
+    // The operations on the selected rows, each sent by a runner of its own.
+    enum EOperation
+    {
+        kOnOff,
+        kRemove,
+        kAutoUpdate,
+        kTrendUpload,
+        kModuleUpload,
+        kOperationCount
+    };
+    // The code a device's answer leaves in its row.
+    using ResultRule = int (*)(CHttpClient2::ENetworkError result, const QVariant& response);
+    // What stays the same from run to run of an operation.
+    struct Operation
+    {
+        std::function<void(const QVariantList&)> start;
+        ResultRule code = nullptr;
+        // What follows once every device has answered (or at once, when nothing was sent).
+        void (CZAPKDevicesCtrl::*complete)() = nullptr;
+    };
+    // What one run of an operation sends.
+    struct Request
+    {
+        // Sets the runner up for this run.
+        std::function<void()> prepare;
+        // The code a row is written with first: kLoading sends it, any other settles it unsent.
+        std::function<int(const QModelIndex&)> firstCode;
+        // The run's part of a row's request context.
+        std::function<void(const QModelIndex&, CRequestContext&)> build;
+    };
+
+    template <typename Runner>
+    void AddOperation(EOperation operation, Runner* runner, ResultRule code,
+                      void (CZAPKDevicesCtrl::*complete)());
+    // Claims the controller for a run; false while one is in progress or without a model.
+    bool Begin();
+    // Sends operation to every selected row; false when the controller is not free.
+    bool Run(EOperation operation, const Request& request);
+    // Completion rules.
+    void FinishIfWorking();
+    void ThenSignature();
+    void RemoveUninstalled();
+
     QList<QModelIndex> SelectedRows() const;
     QVariantMap ModuleContext(const QModelIndex& index) const;
     void WriteCode(const QModelIndex& index, int code);
-    void WriteResult(const QVariant& context, CHttpClient2::ENetworkError result);
-    QVariantList OnOffJobs(const QString& cmd);
     void RunModuleStatusQuery();
     bool StartExport(const QList<QModelIndex>& rows, const QString& module,
                      const QVariantList& commands);
@@ -95,6 +120,7 @@ private:
     bool SaveResponse(const QString& folder, const QVariantMap& response) const;
     void Finish();
 
+    Operation m_operations[kOperationCount];
     CSetParamCtrl* m_onOffRunner;
     CGetParamCtrl* m_signatureRunner;
     CGetParamCtrl* m_moduleStatusRunner;

@@ -1,26 +1,14 @@
 #include "CBatchSetupCtrl.h"
 
+#include "CRequestContext.h"
+
 #include <algorithm>
 
-namespace {
-
-int mapResult(CHttpClient2::ENetworkError result)
-{
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        return CBatchSetupCtrl::eAllAccepted;
-    case CHttpClient2::eTimeout:
-        return CBatchSetupCtrl::eTimeout;
-    case CHttpClient2::eAuthFail:
-        return CBatchSetupCtrl::eAuthFail;
-    case CHttpClient2::eNeedToSetPassword:
-        return CBatchSetupCtrl::eNeedPassword;
-    default:
-        return CBatchSetupCtrl::eFailure;
-    }
-}
-
-} // namespace
+const NetworkErrorCodes CBatchSetupCtrl::kResultCodes = NetworkErrorCodes(eFailure)
+                                                            .success(eAllAccepted)
+                                                            .timeout(eTimeout)
+                                                            .authFail(eAuthFail)
+                                                            .needPassword(eNeedPassword);
 
 CBatchSetupCtrl::CBatchSetupCtrl(QObject* parent)
     : QObject(parent), m_client(std::make_shared<CHttpClient2>())
@@ -83,10 +71,11 @@ void CBatchSetupCtrl::Start(const QList<CBatchSetParamConnInfo>& devices)
             });
         m_flags[i].fill(false, commands.size());
         for (int j = 0; j < commands.size(); ++j) {
-            QVariantMap context = devices.at(i).ToContext();
-            context.insert(QStringLiteral("context"), QVariantMap{{QStringLiteral("camera"), i},
-                                                                  {QStringLiteral("command"), j}});
-            m_client->SendPostDevice(context, commands.at(j).first, commands.at(j).second.data());
+            CRequestContext context(devices.at(i).ToContext());
+            context.setRow(
+                QVariantMap{{QStringLiteral("camera"), i}, {QStringLiteral("command"), j}});
+            m_client->SendPostDevice(context.map(), commands.at(j).first,
+                                     commands.at(j).second.data());
         }
     }
     // A device with nothing to send is settled at once: everything it was given was applied.
@@ -97,16 +86,16 @@ void CBatchSetupCtrl::Start(const QList<CBatchSetParamConnInfo>& devices)
     FinishIfDone();
 }
 
-void CBatchSetupCtrl::OnReply(const QVariant& context, CHttpClient2::ENetworkError result,
+void CBatchSetupCtrl::OnReply(const QVariant& row, CHttpClient2::ENetworkError result,
                               const QVariant& response)
 {
     Q_UNUSED(response)
-    const QVariantMap tag = context.toMap();
+    const QVariantMap tag = row.toMap();
     const int i = tag.value(QStringLiteral("camera"), -1).toInt();
     const int j = tag.value(QStringLiteral("command"), -1).toInt();
     if (i < 0 || i >= m_flags.size() || j < 0 || j >= m_flags.at(i).size() || IsComplete(i))
         return;
-    const int mapped = mapResult(result);
+    const int mapped = codeFor(result, kResultCodes);
     if (mapped == eAllAccepted) {
         m_flags[i][j] = true;
         if (IsComplete(i))

@@ -2,6 +2,7 @@
 
 #include "CBatchSetParamConnInfo.h"
 #include "CHttpClient2.h"
+#include "NetworkErrorCodes.h"
 
 #include <QObject>
 #include <QVector>
@@ -21,6 +22,8 @@ public:
         eTimeout = 4,
         eNeedPassword = 5
     };
+    // One POST's outcome as the device's result.
+    static const NetworkErrorCodes kResultCodes;
 
     explicit CBatchSetupCtrl(QObject* parent = nullptr);
     ~CBatchSetupCtrl() override;
@@ -37,8 +40,7 @@ signals:
     void finished();
 
 private:
-    void OnReply(const QVariant& context, CHttpClient2::ENetworkError result,
-                 const QVariant& response);
+    void OnReply(const QVariant& row, CHttpClient2::ENetworkError result, const QVariant& response);
     bool IsComplete(int device) const;
     void FinishIfDone();
 

@@ -1,5 +1,7 @@
 #include "CDeviceConnInfo.h"
 
+#include "CRequestContext.h"
+
 CDeviceConnInfo::CDeviceConnInfo(const QString& ip_, const QString& username_,
                                  const QString& password_, quint16 httpPort_, quint16 httpsPort_)
     : ip(ip_), username(username_), password(password_), httpPort(httpPort_), httpsPort(httpsPort_)
@@ -7,11 +9,11 @@ CDeviceConnInfo::CDeviceConnInfo(const QString& ip_, const QString& username_,
 
 QVariantMap CDeviceConnInfo::ToContext() const
 {
-    QVariantMap context;
-    context.insert(QStringLiteral("ip"), ip);
-    context.insert(QStringLiteral("httpPort"), static_cast<int>(httpPort));
-    context.insert(QStringLiteral("httpsPort"), static_cast<int>(httpsPort));
-    context.insert(QStringLiteral("username"), username);
-    context.insert(QStringLiteral("password"), password);
-    return context;
+    CRequestContext context;
+    context.setIp(ip);
+    context.setHttpPort(httpPort);
+    context.setHttpsPort(httpsPort);
+    context.setUsername(username);
+    context.setPassword(password);
+    return context.map();
 }

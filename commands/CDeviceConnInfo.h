@@ -14,7 +14,7 @@ public:
     CDeviceConnInfo(const CDeviceConnInfo&) = default;
     CDeviceConnInfo& operator=(const CDeviceConnInfo&) = default;
 
-    // A request context without "context" and request-specific keys; the caller adds those.
+    // A request context without its row and request-specific keys; the caller adds those.
     QVariantMap ToContext() const;
 
     QString ip;

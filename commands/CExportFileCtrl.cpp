@@ -1,5 +1,7 @@
 #include "CExportFileCtrl.h"
 
+#include "CRequestContext.h"
+
 CExportFileCtrl::CExportFileCtrl(QObject* parent)
     : QObject(parent), m_client(std::make_shared<CHttpClient2>())
 {
@@ -11,9 +13,9 @@ CExportFileCtrl::~CExportFileCtrl()
     m_client->disconnect(this);
 }
 
-QString CExportFileCtrl::ExportKey(const QVariant& context)
+QString CExportFileCtrl::ExportKey(const QVariant& row)
 {
-    return context.toMap().value(QStringLiteral("export_key")).toString();
+    return row.toMap().value(QStringLiteral("export_key")).toString();
 }
 
 void CExportFileCtrl::Start(const QVariantList& devices, const QVariantList& commands)
@@ -26,7 +28,7 @@ void CExportFileCtrl::Start(const QVariantList& devices, const QVariantList& com
     // Devices sharing an export key share one counter; it then covers all of their commands, so
     // that the run still knows when every reply is in.
     for (const QVariant& device : devices)
-        m_outstanding[ExportKey(device.toMap().value(QStringLiteral("context")))] += perDevice;
+        m_outstanding[ExportKey(CRequestContext(device).row())] += perDevice;
     m_client->SetTimeout(m_timeoutMs);
     m_client->SendGetCommands(devices, commands);
 }
@@ -36,16 +38,16 @@ void CExportFileCtrl::Abort()
     m_client->AbortAll();
 }
 
-void CExportFileCtrl::cameraReplied(const QVariant& context, CHttpClient2::ENetworkError result,
+void CExportFileCtrl::cameraReplied(const QVariant& row, CHttpClient2::ENetworkError result,
                                     const QVariant& response)
 {
-    emit saveFile(context, result, response);
-    auto it = m_outstanding.find(ExportKey(context));
+    emit saveFile(row, result, response);
+    auto it = m_outstanding.find(ExportKey(row));
     if (it == m_outstanding.end() || it.value() <= 0)
         return;
     if (--it.value() > 0)
         return;
-    emit changeStatus(context, result, response);
+    emit changeStatus(row, result, response);
     ++m_finishedDevices;
     if (m_finishedDevices == m_outstanding.size())
         emit finished();

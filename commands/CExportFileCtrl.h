@@ -22,18 +22,19 @@ public slots:
     virtual void Abort();
 
 signals:
-    void saveFile(const QVariant& context, CHttpClient2::ENetworkError result,
+    void saveFile(const QVariant& row, CHttpClient2::ENetworkError result,
                   const QVariant& response);
-    void changeStatus(const QVariant& context, CHttpClient2::ENetworkError result,
+    void changeStatus(const QVariant& row, CHttpClient2::ENetworkError result,
                       const QVariant& response);
     void finished();
 
 protected slots:
-    void cameraReplied(const QVariant& context, CHttpClient2::ENetworkError result,
+    void cameraReplied(const QVariant& row, CHttpClient2::ENetworkError result,
                        const QVariant& response);
 
 private:
-    static QString ExportKey(const QVariant& context);
+    // The key of a device's row handle ({"export_key": ..., ...}).
+    static QString ExportKey(const QVariant& row);
 
     std::shared_ptr<CHttpClient2> m_client;
     int m_finishedDevices = 0;

@@ -52,10 +52,10 @@ void CGetParamCtrl::SetTimeout(int ms)
     m_timeoutMs = ms;
 }
 
-void CGetParamCtrl::OnReply(const QVariant& context, CHttpClient2::ENetworkError result,
+void CGetParamCtrl::OnReply(const QVariant& row, CHttpClient2::ENetworkError result,
                             const QVariant& response)
 {
-    emit changeStatus(context, result, response);
+    emit changeStatus(row, result, response);
     ++m_replies;
     if (m_replies == m_contexts.size())
         emit finished();

@@ -29,14 +29,13 @@ public slots:
     virtual void SetTimeout(int ms);
 
 signals:
-    void changeStatus(const QVariant& context, CHttpClient2::ENetworkError result,
+    void changeStatus(const QVariant& row, CHttpClient2::ENetworkError result,
                       const QVariant& response);
     void finished();
 
 private:
     void Begin(const QVariantList& contexts);
-    void OnReply(const QVariant& context, CHttpClient2::ENetworkError result,
-                 const QVariant& response);
+    void OnReply(const QVariant& row, CHttpClient2::ENetworkError result, const QVariant& response);
 
     QString m_path = QStringLiteral("/cgi-bin/admin/getparam.cgi");
     QStringList m_parameters;

@@ -2,6 +2,7 @@
 
 #include "CHttpResponseLog.h"
 #include "CHttpTimeoutLimit.h"
+#include "CRequestContext.h"
 
 #include <QAuthenticator>
 #include <QElapsedTimer>
@@ -58,10 +59,9 @@ CHttpClient2::~CHttpClient2()
 QUrl CHttpClient2::BuildUrl(const QVariantMap& context, const QString& path,
                             const QStringList& parameters)
 {
-    const quint16 httpsPort =
-        static_cast<quint16>(context.value(QStringLiteral("httpsPort")).toUInt());
-    const quint16 httpPort =
-        static_cast<quint16>(context.value(QStringLiteral("httpPort")).toUInt());
+    const CRequestContext request(context);
+    const quint16 httpsPort = request.httpsPort();
+    const quint16 httpPort = request.httpPort();
     QUrl url;
     if (httpPort != 0) {
         url.setScheme(QStringLiteral("http"));
@@ -70,7 +70,7 @@ QUrl CHttpClient2::BuildUrl(const QVariantMap& context, const QString& path,
         url.setScheme(QStringLiteral("https"));
         url.setPort(httpsPort);
     }
-    url.setHost(context.value(QStringLiteral("ip")).toString(), QUrl::DecodedMode);
+    url.setHost(request.ip(), QUrl::DecodedMode);
     url.setPath(path, QUrl::TolerantMode);
     if (!parameters.isEmpty())
         url.setQuery(parameters.join(QLatin1Char('&')), QUrl::TolerantMode);
@@ -131,14 +131,21 @@ void CHttpClient2::WatchSize(QNetworkReply* reply)
             [overflow](qint64 received, qint64) { overflow(received); });
 }
 
+CHttpClient2::Pending CHttpClient2::PendingFor(const QVariantMap& context)
+{
+    const CRequestContext fields(context);
+    Pending entry;
+    entry.username = fields.username();
+    entry.password = fields.password();
+    entry.row = fields.row();
+    return entry;
+}
+
 void CHttpClient2::SendOneGet(const QVariantMap& context, const QString& path,
                               const QStringList& parameters)
 {
     const QNetworkRequest request = BuildRequest(BuildUrl(context, path, parameters));
-    Pending entry;
-    entry.username = context.value(QStringLiteral("username")).toString();
-    entry.password = context.value(QStringLiteral("password")).toString();
-    entry.context = context.value(QStringLiteral("context"));
+    Pending entry = PendingFor(context);
     Track(ManagerFor(request.url())->get(request), std::move(entry), true);
 }
 
@@ -146,9 +153,10 @@ void CHttpClient2::SendGetCommands(const QVariantList& devices, const QVariantLi
 {
     StartBatch();
     for (const QVariant& command : commands) {
-        const QVariantMap item = command.toMap();
-        const QString path = item.value(QStringLiteral("getPath")).toString();
-        const QStringList parameters = item.value(QStringLiteral("parameters")).toStringList();
+        // A command is the request part of a context: its script and query.
+        const CRequestContext item(command);
+        const QString path = item.getPath();
+        const QStringList parameters = item.parameters();
         for (const QVariant& device : devices) {
             const QVariantMap context = device.toMap();
             Enqueue(context,
@@ -164,8 +172,8 @@ void CHttpClient2::SendGetRequests(const QVariantList& contexts)
     for (const QVariant& value : contexts) {
         const QVariantMap context = value.toMap();
         Enqueue(context, [this, context]() {
-            SendOneGet(context, context.value(QStringLiteral("getPath")).toString(),
-                       context.value(QStringLiteral("parameters")).toStringList());
+            const CRequestContext request(context);
+            SendOneGet(context, request.getPath(), request.parameters());
         });
     }
     IssueSome();
@@ -199,16 +207,17 @@ void CHttpClient2::IssueUpload(const QVariantMap& context, const QString& path,
                                const QString& partName)
 {
     {
-        const QString filePath = context.value(QStringLiteral("filePath")).toString();
+        const CRequestContext request(context);
+        const QString filePath = request.filePath();
         auto* file = new QFile(filePath);
         if (!file->open(QIODevice::ReadOnly)) {
             CHttpResponseLog::Append(QLatin1String(kLogKey), QUrl(),
                                      "Upload file error: " + file->errorString().toUtf8());
             delete file;
-            emit cmdReply(context.value(QStringLiteral("context")), eCannotOpenFile, QVariant());
+            emit cmdReply(request.row(), eCannotOpenFile, QVariant());
             return;
         }
-        QString fileName = context.value(QStringLiteral("fileName")).toString();
+        QString fileName = request.fileName();
         if (fileName.isEmpty())
             fileName = filePath;
 
@@ -225,7 +234,7 @@ void CHttpClient2::IssueUpload(const QVariantMap& context, const QString& path,
         filePart.setBodyDevice(file);
         file->setParent(multiPart);
         QList<QHttpPart> parts{filePart};
-        const QVariantList extraParts = context.value(QStringLiteral("httpPart")).toList();
+        const QVariantList extraParts = request.httpParts();
         for (const QVariant& part : extraParts) {
             if (part.canConvert<QHttpPart>())
                 parts.append(part.value<QHttpPart>());
@@ -233,16 +242,12 @@ void CHttpClient2::IssueUpload(const QVariantMap& context, const QString& path,
         for (const QHttpPart& part : qAsConst(parts))
             multiPart->append(part);
 
-        QNetworkRequest request = BuildRequest(
-            BuildUrl(context, path, context.value(QStringLiteral("parameters")).toStringList()));
-        request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + kBoundary);
-        QNetworkReply* reply = ManagerFor(request.url())->post(request, multiPart);
+        QNetworkRequest post = BuildRequest(BuildUrl(context, path, request.parameters()));
+        post.setRawHeader("Content-Type", "multipart/form-data; boundary=" + kBoundary);
+        QNetworkReply* reply = ManagerFor(post.url())->post(post, multiPart);
         multiPart->setParent(reply);
 
-        Pending entry;
-        entry.username = context.value(QStringLiteral("username")).toString();
-        entry.password = context.value(QStringLiteral("password")).toString();
-        entry.context = context.value(QStringLiteral("context"));
+        Pending entry = PendingFor(context);
         entry.multiPart = multiPart;
         entry.parts = parts;
         entry.file = file;
@@ -264,11 +269,8 @@ void CHttpClient2::IssuePost(const QVariantMap& context, const QString& path)
 {
     QNetworkRequest request = BuildRequest(BuildUrl(context, path, QStringList()));
     request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
-    Pending entry;
-    entry.username = context.value(QStringLiteral("username")).toString();
-    entry.password = context.value(QStringLiteral("password")).toString();
-    entry.context = context.value(QStringLiteral("context"));
-    entry.data = context.value(QStringLiteral("data")).toByteArray();
+    Pending entry = PendingFor(context);
+    entry.data = CRequestContext(context).data();
     entry.hasData = true;
     QNetworkReply* reply = ManagerFor(request.url())->post(request, entry.data);
     Track(reply, std::move(entry), true);
@@ -276,7 +278,7 @@ void CHttpClient2::IssuePost(const QVariantMap& context, const QString& path)
 
 void CHttpClient2::Enqueue(const QVariantMap& context, std::function<void()> issue)
 {
-    m_queue.append({context.value(QStringLiteral("context")), std::move(issue)});
+    m_queue.append({CRequestContext(context).row(), std::move(issue)});
 }
 
 void CHttpClient2::IssueSome()
@@ -333,10 +335,7 @@ void CHttpClient2::IssuePostDevice(const QVariantMap& context, const QString& pa
     QNetworkReply* reply = ManagerFor(request.url())->post(request, body);
     if (body)
         body->setParent(reply);
-    Pending entry;
-    entry.username = context.value(QStringLiteral("username")).toString();
-    entry.password = context.value(QStringLiteral("password")).toString();
-    entry.context = context.value(QStringLiteral("context"));
+    Pending entry = PendingFor(context);
     entry.ioDevice = body;
     Track(reply, std::move(entry), true);
 }
@@ -356,7 +355,7 @@ void CHttpClient2::AbortAll()
     const QList<QNetworkReply*> replies = m_pending.keys();
     // Requests not yet issued are outstanding too.
     for (const Queued& item : queued)
-        emit cmdReply(item.tag, eTimeout, QVariant());
+        emit cmdReply(item.row, eTimeout, QVariant());
     // Each abort finishes its reply at once and re-enters ReplyHandler; only replies still
     // pending are touched.
     for (QNetworkReply* reply : replies) {
@@ -393,7 +392,7 @@ void CHttpClient2::ClearAccessCache()
             ++it;
             continue;
         }
-        orphaned.append(it->context);
+        orphaned.append(it->row);
         it.key()->disconnect(this);
         it = m_pending.erase(it);
     }
@@ -401,8 +400,8 @@ void CHttpClient2::ClearAccessCache()
         old->disconnect(this);
         RetireManager(old);
     }
-    for (const QVariant& context : qAsConst(orphaned))
-        emit cmdReply(context, eTimeout, QVariant());
+    for (const QVariant& row : qAsConst(orphaned))
+        emit cmdReply(row, eTimeout, QVariant());
 }
 
 void CHttpClient2::RetireManager(QNetworkAccessManager* manager)
@@ -430,11 +429,11 @@ void CHttpClient2::OnTimeout()
         auto it = m_pending.find(reply);
         if (it == m_pending.end())
             continue;
-        const QVariant context = it->context;
+        const QVariant row = it->row;
         m_pending.erase(it);
         reply->disconnect(this);
         reply->deleteLater();
-        emit cmdReply(context, eTimeout, QVariant());
+        emit cmdReply(row, eTimeout, QVariant());
     }
 }
 
@@ -493,7 +492,7 @@ void CHttpClient2::ReplyHandler(QNetworkReply* reply)
                     QString::fromUtf8(reply->rawHeader("Content-Disposition")));
     const QUrl url = reply->url();
     reply->deleteLater();
-    emit cmdReply(entry.context, result, response);
+    emit cmdReply(entry.row, result, response);
     CHttpResponseLog::Append(QLatin1String(kLogKey), url, body);
 }
 
@@ -531,11 +530,11 @@ void CHttpClient2::HandleRedirect(QNetworkReply* reply, Pending entry)
     // A device behind one redirect (to its HTTPS port, say) that waits for its first password
     // sends the follow-up to the password page: it wants a password, it does not loop.
     if (target.toString().contains(QLatin1String("factorymode/configure_password"))) {
-        emit cmdReply(entry.context, eNeedToSetPassword, QVariant());
+        emit cmdReply(entry.row, eNeedToSetPassword, QVariant());
         return;
     }
     if (entry.hasRedirect) {
-        emit cmdReply(entry.context, eMoved, QVariant());
+        emit cmdReply(entry.row, eMoved, QVariant());
         return;
     }
     entry.hasRedirect = true;

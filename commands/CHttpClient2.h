@@ -76,7 +76,8 @@ public slots:
 
 signals:
     void cmdSent(QNetworkReply* reply);
-    void cmdReply(const QVariant& context, CHttpClient2::ENetworkError result,
+    // row is the "context" entry of the device's request context (CRequestContext::row()).
+    void cmdReply(const QVariant& row, CHttpClient2::ENetworkError result,
                   const QVariant& response);
 
 private slots:
@@ -89,7 +90,8 @@ private:
     {
         QString username;
         QString password;
-        QVariant context;
+        // The caller's handle of the device, handed back with the reply.
+        QVariant row;
         QByteArray data;
         bool hasData = false;
         QPointer<QHttpMultiPart> multiPart;
@@ -102,13 +104,15 @@ private:
 
     struct Queued
     {
-        QVariant tag;
+        QVariant row;
         std::function<void()> issue;
     };
     static constexpr int kManagers = 8;
     static constexpr int kIssueSlice = 50;
     static constexpr qint64 kIssueSliceNs = 2 * 1000 * 1000;
 
+    // Credentials and row of a request context.
+    static Pending PendingFor(const QVariantMap& context);
     void StartBatch();
     void Enqueue(const QVariantMap& context, std::function<void()> issue);
     void IssueSome();

@@ -1,6 +1,7 @@
 #include "CSetDevicesCtrl.h"
 
 #include "CDeviceInfo.h"
+#include "CRequestContext.h"
 
 #include <QPersistentModelIndex>
 
@@ -38,21 +39,20 @@ bool CSetDevicesCtrl::WriteStatus(const QModelIndex& index, const QString& key, 
 
 QVariantMap CSetDevicesCtrl::RowContext(const QModelIndex& index)
 {
-    QVariantMap context;
+    CRequestContext context;
     const QString alias = index.data(CDeviceInfo::aliasIpRole).toString();
-    context.insert(QStringLiteral("ip"),
-                   alias.isEmpty() ? index.data(CDeviceInfo::ipRole).toString() : alias);
-    context.insert(QStringLiteral("username"), index.data(CDeviceInfo::usernameRole).toString());
-    context.insert(QStringLiteral("password"), index.data(CDeviceInfo::passwordRole).toString());
-    context.insert(QStringLiteral("httpPort"), index.data(CDeviceInfo::httpPortRole).toInt());
-    context.insert(QStringLiteral("httpsPort"), index.data(CDeviceInfo::httpsPortRole).toInt());
-    context.insert(QStringLiteral("context"), QVariant::fromValue(QPersistentModelIndex(index)));
-    return context;
+    context.setIp(alias.isEmpty() ? index.data(CDeviceInfo::ipRole).toString() : alias);
+    context.setUsername(index.data(CDeviceInfo::usernameRole).toString());
+    context.setPassword(index.data(CDeviceInfo::passwordRole).toString());
+    context.setHttpPort(index.data(CDeviceInfo::httpPortRole).toInt());
+    context.setHttpsPort(index.data(CDeviceInfo::httpsPortRole).toInt());
+    context.setRow(QVariant::fromValue(QPersistentModelIndex(index)));
+    return context.map();
 }
 
-QModelIndex CSetDevicesCtrl::IndexFromContext(const QVariant& context)
+QModelIndex CSetDevicesCtrl::IndexOfRow(const QVariant& row)
 {
-    if (context.canConvert<QPersistentModelIndex>())
-        return context.value<QPersistentModelIndex>();
-    return context.toModelIndex();
+    if (row.canConvert<QPersistentModelIndex>())
+        return row.value<QPersistentModelIndex>();
+    return row.toModelIndex();
 }

@@ -21,11 +21,13 @@ public:
     static int StatusOf(const QModelIndex& index, const QString& key);
     // Replaces the row's status map with the single entry { key: code }.
     static bool WriteStatus(const QModelIndex& index, const QString& key, int code);
-    // Address, credentials and ports of a row; "context" is a persistent index of the row, so a
-    // late reply can never land on a row that has since been replaced.
+    // The request context of a row: address, credentials and ports, and as its row a persistent
+    // index, so that a late reply can never land on a row that has since been replaced.
     static QVariantMap RowContext(const QModelIndex& index);
-    // The row a reply's "context" names, or an invalid index when it is gone.
-    static QModelIndex IndexFromContext(const QVariant& context);
+    // The index a reply's row handle names, or an invalid index when the row is gone.
+    static QModelIndex IndexOfRow(const QVariant& row);
+    // The former name of IndexOfRow, for the callers not moved over yet.
+    static QModelIndex IndexFromContext(const QVariant& row) { return IndexOfRow(row); }
 
 signals:
     void allCmdSent();

@@ -37,10 +37,10 @@ void CSetParamCtrl::SetTimeout(int ms)
     m_timeoutMs = ms;
 }
 
-void CSetParamCtrl::cameraReplied(const QVariant& context, CHttpClient2::ENetworkError result,
+void CSetParamCtrl::cameraReplied(const QVariant& row, CHttpClient2::ENetworkError result,
                                   const QVariant& response)
 {
-    emit changeStatus(context, result, response);
+    emit changeStatus(row, result, response);
     ++m_replies;
     if (m_replies == m_contexts.size())
         emit finished();

@@ -24,12 +24,12 @@ public slots:
     virtual void SetTimeout(int ms);
 
 signals:
-    void changeStatus(const QVariant& context, CHttpClient2::ENetworkError result,
+    void changeStatus(const QVariant& row, CHttpClient2::ENetworkError result,
                       const QVariant& response);
     void finished();
 
 protected slots:
-    void cameraReplied(const QVariant& context, CHttpClient2::ENetworkError result,
+    void cameraReplied(const QVariant& row, CHttpClient2::ENetworkError result,
                        const QVariant& response);
 
 private:

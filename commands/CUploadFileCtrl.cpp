@@ -48,7 +48,7 @@ void CUploadFileCtrl::SetTimeout(int ms)
     m_timeoutMs = ms;
 }
 
-void CUploadFileCtrl::OnReply(const QVariant& context, CHttpClient2::ENetworkError result,
+void CUploadFileCtrl::OnReply(const QVariant& row, CHttpClient2::ENetworkError result,
                               const QVariant& response)
 {
     ++m_replies;
@@ -69,7 +69,7 @@ void CUploadFileCtrl::OnReply(const QVariant& context, CHttpClient2::ENetworkErr
                           .toByteArray()
                           .contains("Upgrade configuration file failed"))
         result = CHttpClient2::eFail;
-    emit changeStatus(context, result, response);
+    emit changeStatus(row, result, response);
     if (m_replies == m_contexts.size())
         emit finished();
 }

@@ -24,13 +24,12 @@ public slots:
     virtual void SetTimeout(int ms);
 
 signals:
-    void changeStatus(const QVariant& context, CHttpClient2::ENetworkError result,
+    void changeStatus(const QVariant& row, CHttpClient2::ENetworkError result,
                       const QVariant& response);
     void finished();
 
 private:
-    void OnReply(const QVariant& context, CHttpClient2::ENetworkError result,
-                 const QVariant& response);
+    void OnReply(const QVariant& row, CHttpClient2::ENetworkError result, const QVariant& response);
 
     QString m_path;
     QString m_partName;

@@ -2,6 +2,7 @@
 
 #include "CDeviceInfo.h"
 #include "CGetParamCtrl.h"
+#include "CRequestContext.h"
 #include "CUploadFileCtrl.h"
 #include "ModelNames.h"
 #include "ParamReply.h"
@@ -12,6 +13,13 @@
 #include <QtDebug>
 
 const QString CUpgradeFirmwareCtrl::kStatusKey = QStringLiteral("firmware");
+// A device that asks for its first password has still taken the file.
+const NetworkErrorCodes CUpgradeFirmwareCtrl::kUploadCodes = NetworkErrorCodes(Fail)
+                                                                 .success(Uploaded)
+                                                                 .needPassword(Uploaded)
+                                                                 .cannotOpenFile(CannotOpenFile)
+                                                                 .timeout(Timeout)
+                                                                 .authFail(AuthFail);
 
 namespace {
 const QString kVersionParam = QStringLiteral("system_info_firmwareversion");
@@ -88,13 +96,13 @@ bool CUpgradeFirmwareCtrl::Start(const QString& model, const QString& firmwareMo
         if (status == Uploaded || status == Loading)
             continue;
         SetDeviceStatus(index, Loading);
-        QVariantMap context = RowContext(index);
-        context.insert(QStringLiteral("filePath"), path);
+        CRequestContext context(RowContext(index));
+        context.setFilePath(path);
         // The device sees the file's own name, not the folder it was chosen from.
-        context.insert(QStringLiteral("fileName"), fileName);
+        context.setFileName(fileName);
         m_jobs.append(context);
         SJob job;
-        job.ip = context.value(QStringLiteral("ip")).toString();
+        job.ip = context.ip();
         job.firmwareBefore = index.data(CDeviceInfo::firmwareInfoRole).toString();
         job.script = m_isScript && !isRecorderModel(model);
         m_jobState.insert(QPersistentModelIndex(index), job);
@@ -129,44 +137,27 @@ void CUpgradeFirmwareCtrl::Abort()
     m_verifyRunner->Abort();
 }
 
-void CUpgradeFirmwareCtrl::uploadResultHandler(const QVariant& context,
+void CUpgradeFirmwareCtrl::uploadResultHandler(const QVariant& row,
                                                CHttpClient2::ENetworkError result,
                                                const QVariant& response)
 {
-    int code = Fail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
-    case CHttpClient2::eNeedToSetPassword: {
+    int code = codeFor(result, kUploadCodes);
+    if (code == Uploaded) {
         // A device that refuses the file still answers 200; only its text tells.
         const QByteArray body = response.toMap().value(QStringLiteral("message")).toByteArray();
         if (isUploadRefusal(body)) {
             qDebug().noquote() << "CUpgradeFirmwareCtrl::uploadResultHandler info: upload refused:"
                                << QString::fromUtf8(body.left(200)).trimmed();
             code = Fail;
-        } else {
-            code = Uploaded;
         }
-        break;
     }
-    case CHttpClient2::eCannotOpenFile:
-        code = CannotOpenFile;
-        break;
-    case CHttpClient2::eTimeout:
-        code = Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        code = AuthFail;
-        break;
-    default:
-        break;
-    }
-    SetDeviceStatus(IndexFromContext(context), code);
+    SetDeviceStatus(IndexOfRow(row), code);
 }
 
 bool CUpgradeFirmwareCtrl::HasUploadedJobs() const
 {
     for (const QVariant& job : m_jobs) {
-        const QModelIndex index = IndexFromContext(job.toMap().value(QStringLiteral("context")));
+        const QModelIndex index = IndexOfRow(CRequestContext(job).row());
         if (StatusOf(index, kStatusKey) == Uploaded)
             return true;
     }
@@ -197,11 +188,11 @@ void CUpgradeFirmwareCtrl::timerEvent()
     m_verifyRunner->Start(m_jobs);
 }
 
-void CUpgradeFirmwareCtrl::verifyResultHandler(const QVariant& context,
+void CUpgradeFirmwareCtrl::verifyResultHandler(const QVariant& row,
                                                CHttpClient2::ENetworkError result,
                                                const QVariant& response)
 {
-    const QModelIndex index = IndexFromContext(context);
+    const QModelIndex index = IndexOfRow(row);
     auto job = m_jobState.find(QPersistentModelIndex(index));
     if (job == m_jobState.end())
         return;
@@ -247,8 +238,7 @@ void CUpgradeFirmwareCtrl::verifyFinishedHandler()
             return;
         }
         for (const QVariant& value : qAsConst(m_jobs)) {
-            const QModelIndex index =
-                IndexFromContext(value.toMap().value(QStringLiteral("context")));
+            const QModelIndex index = IndexOfRow(CRequestContext(value).row());
             if (StatusOf(index, kStatusKey) != Uploaded)
                 continue;
             const SJob job = m_jobState.value(QPersistentModelIndex(index));

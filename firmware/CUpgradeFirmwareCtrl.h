@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 #include <QHash>
 #include <QPersistentModelIndex>
@@ -32,6 +33,9 @@ public:
     Q_ENUM(E_Upload_Result)
 
     static const QString kStatusKey;
+    // The upload's outcome; an accepted file whose answer reads as a refusal is a Fail all the
+    // same.
+    static const NetworkErrorCodes kUploadCodes;
 
     explicit CUpgradeFirmwareCtrl(QObject* parent = nullptr);
     ~CUpgradeFirmwareCtrl() override;
@@ -57,10 +61,10 @@ signals:
     void allVerified();
 
 protected slots:
-    void uploadResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void uploadResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void uploadFinishedHandler();
-    void verifyResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void verifyResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void verifyFinishedHandler();
     void timerEvent();

@@ -3,6 +3,7 @@
 #include "CCgiGetDevicesCtrl.h"
 #include "CDeviceConnInfo.h"
 #include "CGetParamValueCtrl.h"
+#include "CRequestContext.h"
 #include "DeviceIdentity.h"
 #include "SdCardReport.h"
 #include "Settings.h"
@@ -18,12 +19,12 @@ const QString CAuthorizeCtrl::kSdCardPath = QStringLiteral("/cgi-bin/admin/lsctr
 const QString CAuthorizeCtrl::kNewPasswordCommand = QStringLiteral(
     "/factorymode/cgi-bin/admin/editaccount.cgi?method=edit&userpass=%1&username=root");
 
-namespace {
-
-const QString kContext = QStringLiteral("context");
-const QString kIp = QStringLiteral("ip");
-
-} // namespace
+const NetworkErrorCodes CAuthorizeCtrl::kResultCodes = NetworkErrorCodes(UnknownFail)
+                                                           .success(Success)
+                                                           .connectionFailed(ServerNotFound)
+                                                           .timeout(Timeout)
+                                                           .authFail(AuthFail)
+                                                           .needPassword(NeedToSetPassword);
 
 CAuthorizeCtrl::CAuthorizeCtrl(QObject* parent)
     : QObject(parent), m_passwordSetter(new CCgiGetDevicesCtrl(this)),
@@ -65,10 +66,11 @@ RoleMap CAuthorizeCtrl::jobMatchMap(const QVariantMap& job)
     const int addressRole = job.value(QStringLiteral("isAliasIp")).toBool()
                                 ? CDeviceInfo::aliasIpRole
                                 : CDeviceInfo::ipRole;
-    match.insert(addressRole, job.value(kIp));
-    match.insert(CDeviceInfo::httpPortRole, job.value(QStringLiteral("httpPort")));
-    match.insert(CDeviceInfo::usernameRole, job.value(QStringLiteral("username")));
-    match.insert(CDeviceInfo::passwordRole, job.value(QStringLiteral("password")));
+    const CRequestContext request(job);
+    match.insert(addressRole, request.ip());
+    match.insert(CDeviceInfo::httpPortRole, int(request.httpPort()));
+    match.insert(CDeviceInfo::usernameRole, request.username());
+    match.insert(CDeviceInfo::passwordRole, request.password());
     return match;
 }
 
@@ -110,15 +112,17 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
             alias.isEmpty() ? index.data(CDeviceInfo::ipRole).toString() : alias;
         const int httpPort = index.data(CDeviceInfo::httpPortRole).toInt();
         const int httpsPort = index.data(CDeviceInfo::httpsPortRole).toInt();
-        QVariantMap job;
-        job.insert(kIp, address);
-        job.insert(QStringLiteral("username"), username);
-        job.insert(QStringLiteral("password"), password);
-        job.insert(QStringLiteral("httpPort"), httpPort);
-        job.insert(QStringLiteral("httpsPort"), httpsPort);
+        CRequestContext request;
+        request.setIp(address);
+        request.setUsername(username);
+        request.setPassword(password);
+        request.setHttpPort(httpPort);
+        request.setHttpsPort(httpsPort);
+        // The row is a text naming the device: the replies find their job by it.
+        request.setRow(QStringLiteral("%1_%2_%3").arg(address).arg(httpPort).arg(httpsPort));
+        QVariantMap job = request.map();
         job.insert(QStringLiteral("preAuth"), preAuth);
         job.insert(QStringLiteral("isAliasIp"), !alias.isEmpty());
-        job.insert(kContext, QStringLiteral("%1_%2_%3").arg(address).arg(httpPort).arg(httpsPort));
         m_pendingJobs.append(job);
         newJobs.append(job);
     }
@@ -131,54 +135,35 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
     m_infoClient->SendGet(newJobs, kIdentityPath, kIdentityParameters);
 }
 
-QVariantList CAuthorizeCtrl::takeJob(QVariantList* jobs, const QString& context)
+QVariantList CAuthorizeCtrl::takeJob(QVariantList* jobs, const QString& row)
 {
     for (int i = 0; i < jobs->size(); ++i) {
-        if (jobs->at(i).toMap().value(kContext).toString() == context)
+        if (CRequestContext(jobs->at(i)).row().toString() == row)
             return {jobs->takeAt(i)};
     }
     return {};
 }
 
-void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& context,
+void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& row,
                                                  CHttpClient2::ENetworkError result,
                                                  const QVariant& response)
 {
-    const QVariantList taken = takeJob(&m_pendingJobs, context.toString());
+    const QVariantList taken = takeJob(&m_pendingJobs, row.toString());
     if (taken.isEmpty())
         return;
     const QVariantMap job = taken.first().toMap();
     RoleMap match = jobMatchMap(job);
     match.insert(CDeviceInfo::statusRole, int(Testing));
 
-    int status = UnknownFail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
+    if (result == CHttpClient2::eSuccess) {
         emit deviceInfoFound(
             match, identityInfo(response.toMap().value(QStringLiteral("message")).toByteArray()));
         m_foundJobs.append(job);
-        status = Success;
-        break;
-    case CHttpClient2::eFail:
-    case CHttpClient2::eMoved:
-    case CHttpClient2::eNetworkError:
-        status = ServerNotFound;
-        break;
-    case CHttpClient2::eTimeout:
-        status = Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        status = AuthFail;
-        break;
-    case CHttpClient2::eNeedToSetPassword:
+    } else if (result == CHttpClient2::eNeedToSetPassword) {
         ++m_needPasswordCount;
         m_needPasswordJobs.append(job);
-        status = NeedToSetPassword;
-        break;
-    default:
-        status = UnknownFail;
-        break;
     }
+    int status = codeFor(result, kResultCodes);
     if (result != CHttpClient2::eSuccess && job.value(QStringLiteral("preAuth")).toBool())
         status = PreTestFailed;
     emit deviceStatusChanged(match, RoleMap{{CDeviceInfo::statusRole, status}});
@@ -195,10 +180,10 @@ void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& context,
     m_sdClient->SendGet(found, kSdCardPath, {QStringLiteral("cmd=queryStatus")});
 }
 
-void CAuthorizeCtrl::handleGetSDCardStatus(const QVariant& context, CHttpClient2::ENetworkError,
+void CAuthorizeCtrl::handleGetSDCardStatus(const QVariant& row, CHttpClient2::ENetworkError,
                                            const QVariant& response)
 {
-    const QVariantList taken = takeJob(&m_sdPendingJobs, context.toString());
+    const QVariantList taken = takeJob(&m_sdPendingJobs, row.toString());
     if (taken.isEmpty())
         return;
     const SdCardState state = parseSdCardStatus(
@@ -220,12 +205,9 @@ void CAuthorizeCtrl::abort()
 QVariantMap CAuthorizeCtrl::getPasswordPolicyRuleForSetNewPassword(int index)
 {
     if (index >= 0 && index < m_needPasswordJobs.size()) {
-        const QVariantMap job = m_needPasswordJobs.at(index).toMap();
-        const CDeviceConnInfo conn(job.value(kIp).toString(),
-                                   job.value(QStringLiteral("username")).toString(),
-                                   job.value(QStringLiteral("password")).toString(),
-                                   quint16(job.value(QStringLiteral("httpPort")).toUInt()),
-                                   quint16(job.value(QStringLiteral("httpsPort")).toUInt()));
+        const CRequestContext job(m_needPasswordJobs.at(index));
+        const CDeviceConnInfo conn(job.ip(), job.username(), job.password(), job.httpPort(),
+                                   job.httpsPort());
         m_policyReader->readPasswordPolicy(conn, true);
     }
     return m_policyReader->passwordPolicyRule();

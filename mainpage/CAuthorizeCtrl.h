@@ -2,6 +2,7 @@
 
 #include "CDeviceInfo.h"
 #include "CHttpClient2.h"
+#include "NetworkErrorCodes.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,6 +37,9 @@ public:
         NeedToSetPassword = 108
     };
     Q_ENUM(E_Test_Conn_Result)
+
+    // The identity query's outcome; a pre-test ends every failure as PreTestFailed instead.
+    static const NetworkErrorCodes kResultCodes;
 
     static const QString kIdentityPath;
     static const QStringList kIdentityParameters;
@@ -80,14 +84,15 @@ signals:
     void authorizeFinished();
 
 private slots:
-    void handleGetCameraInfoResponse(const QVariant& context, CHttpClient2::ENetworkError result,
+    void handleGetCameraInfoResponse(const QVariant& row, CHttpClient2::ENetworkError result,
                                      const QVariant& response);
-    void handleGetSDCardStatus(const QVariant& context, CHttpClient2::ENetworkError result,
+    void handleGetSDCardStatus(const QVariant& row, CHttpClient2::ENetworkError result,
                                const QVariant& response);
     void onNewPasswordSent();
 
 private:
-    static QVariantList takeJob(QVariantList* jobs, const QString& context);
+    // Removes and returns the job whose row is row (none when it is not there).
+    static QVariantList takeJob(QVariantList* jobs, const QString& row);
     void markNeedPasswordRows(E_Test_Conn_Result status);
 
     QPointer<QAbstractItemModel> m_model;

@@ -1,6 +1,7 @@
 #include "CImportDeviceCtrl.h"
 
 #include "CGetParamCtrl.h"
+#include "CRequestContext.h"
 #include "DeviceIdentity.h"
 #include "ImportFile.h"
 #include "ModelNames.h"
@@ -15,19 +16,18 @@ namespace {
 
 const QString kStatus = QStringLiteral("statusRole");
 
-// A request context of the identity query; "context" names the device in the replies.
+// A request context of the identity query; its row, a text, names the device in the replies.
 QVariantMap makeJob(const QString& ip, const QString& username, const QString& password,
                     int httpPort, int httpsPort)
 {
-    QVariantMap job;
-    job.insert(QStringLiteral("ip"), ip);
-    job.insert(QStringLiteral("username"), username);
-    job.insert(QStringLiteral("password"), password);
-    job.insert(QStringLiteral("httpPort"), httpPort);
-    job.insert(QStringLiteral("httpsPort"), httpsPort);
-    job.insert(QStringLiteral("context"),
-               QStringLiteral("%1_%2_%3").arg(ip).arg(httpPort).arg(httpsPort));
-    return job;
+    CRequestContext job;
+    job.setIp(ip);
+    job.setUsername(username);
+    job.setPassword(password);
+    job.setHttpPort(httpPort);
+    job.setHttpsPort(httpsPort);
+    job.setRow(QStringLiteral("%1_%2_%3").arg(ip).arg(httpPort).arg(httpsPort));
+    return job.map();
 }
 
 bool imported(int code)
@@ -36,6 +36,12 @@ bool imported(int code)
 }
 
 } // namespace
+
+const NetworkErrorCodes CImportDeviceCtrl::kResultCodes = NetworkErrorCodes(Other)
+                                                              .success(Identified)
+                                                              .authFail(AddedWithoutIdentity)
+                                                              .timeout(NoAnswer)
+                                                              .connectionFailed(RequestFailed);
 
 CImportDeviceCtrl::CImportDeviceCtrl(QObject* parent)
     : QObject(parent), m_getParamCtrl(new CGetParamCtrl(this))
@@ -132,13 +138,12 @@ void CImportDeviceCtrl::importJobs(const QVariantList& jobs)
     QVariantList remaining;
     QVariantList existing;
     for (const QVariant& value : jobs) {
-        const QVariantMap job = value.toMap();
-        const auto it = listed.constFind(rowKey(job.value(QStringLiteral("ip")).toString(),
-                                                job.value(QStringLiteral("httpPort")).toInt()));
+        const CRequestContext job(value);
+        const auto it = listed.constFind(rowKey(job.ip(), job.httpPort()));
         if (it != listed.constEnd())
             existing.append(it.value());
         else
-            remaining.append(job);
+            remaining.append(value);
     }
     if (!existing.isEmpty())
         emit alreadyExists(existing);
@@ -185,36 +190,16 @@ void CImportDeviceCtrl::abort()
     m_getParamCtrl->Abort();
 }
 
-void CImportDeviceCtrl::getParamResultHandler(const QVariant& context,
+void CImportDeviceCtrl::getParamResultHandler(const QVariant& row,
                                               CHttpClient2::ENetworkError result,
                                               const QVariant& response)
 {
-    const QString contextText = context.toString();
+    const QString tag = row.toString();
     for (int i = 0; i < m_jobs.size(); ++i) {
         QVariantMap job = m_jobs.at(i).toMap();
-        if (job.value(QStringLiteral("context")).toString() != contextText)
+        if (CRequestContext(job).row().toString() != tag)
             continue;
-        int code = Other;
-        switch (int(result)) {
-        case CHttpClient2::eSuccess:
-            code = Identified;
-            break;
-        case CHttpClient2::eAuthFail:
-            code = AddedWithoutIdentity;
-            break;
-        case CHttpClient2::eTimeout:
-            code = NoAnswer;
-            break;
-        case CHttpClient2::eFail:
-        case 2:
-        case CHttpClient2::eMoved:
-        case CHttpClient2::eNetworkError:
-            code = RequestFailed;
-            break;
-        default:
-            code = Other;
-            break;
-        }
+        const int code = codeFor(result, kResultCodes);
         const ParamPairs pairs =
             parseParamPairs(response.toMap().value(QStringLiteral("message")).toByteArray());
         for (const auto& pair : pairs)
@@ -237,8 +222,9 @@ void CImportDeviceCtrl::getParamFinishHandler()
             anyFailed = true;
             continue;
         }
-        const QString ip = job.value(QStringLiteral("ip")).toString();
-        const int httpPort = job.value(QStringLiteral("httpPort")).toInt();
+        const CRequestContext request(job);
+        const QString ip = request.ip();
+        const int httpPort = request.httpPort();
         if (listed.contains(rowKey(ip, httpPort))) {
             job.insert(kStatus, int(AlreadyListed));
             m_jobs[i] = job;
@@ -247,10 +233,10 @@ void CImportDeviceCtrl::getParamFinishHandler()
         }
         auto device = std::make_shared<CDeviceInfo>();
         device->ip = ip;
-        device->username = job.value(QStringLiteral("username")).toString();
-        device->password = job.value(QStringLiteral("password")).toString();
+        device->username = request.username();
+        device->password = request.password();
         device->httpPort = quint16(httpPort);
-        device->httpsPort = quint16(job.value(QStringLiteral("httpsPort")).toUInt());
+        device->httpsPort = request.httpsPort();
         device->cmsPort = 0;
         device->drmSearched = false;
         if (code == Identified) {
@@ -286,7 +272,7 @@ QVariantList CImportDeviceCtrl::failedJobs() const
         if (imported(code))
             continue;
         QVariantMap entry;
-        entry.insert(QStringLiteral("ip"), job.value(QStringLiteral("ip")));
+        entry.insert(QStringLiteral("ip"), CRequestContext(job).ip());
         entry.insert(QStringLiteral("code"), code);
         failed.append(entry);
     }

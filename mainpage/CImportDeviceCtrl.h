@@ -2,6 +2,7 @@
 
 #include "CDeviceInfo.h"
 #include "CHttpClient2.h"
+#include "NetworkErrorCodes.h"
 
 #include <QFutureWatcher>
 #include <QModelIndex>
@@ -28,6 +29,8 @@ public:
         NoAnswer = 4,
         RequestFailed = 5
     };
+    // A device that refuses the credentials is still added, without its identity.
+    static const NetworkErrorCodes kResultCodes;
 
     // A file naming more devices than this is cut short: a batch sends every request at once.
     static constexpr int kMaxJobsPerFile = 10000;
@@ -68,7 +71,7 @@ signals:
     void alreadyExists(QVariantList listRows);
 
 public slots:
-    void getParamResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void getParamResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                                const QVariant& response);
     void getParamFinishHandler();
 

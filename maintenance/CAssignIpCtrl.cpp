@@ -1,6 +1,7 @@
 #include "CAssignIpCtrl.h"
 
 #include "CDeviceInfo.h"
+#include "CRequestContext.h"
 #include "CSetDevicesCtrl.h"
 #include "CSetParamCtrl.h"
 #include "DeviceSearchRunner.h"
@@ -12,6 +13,12 @@
 namespace {
 const QString kSetParamPath = QStringLiteral("/cgi-bin/admin/setparam.cgi");
 }
+
+const NetworkErrorCodes CAssignIpCtrl::kResultCodes = NetworkErrorCodes(UnknownFail)
+                                                          .success(Verifying)
+                                                          .connectionFailed(ConnFail)
+                                                          .timeout(Timeout)
+                                                          .authFail(AuthFail);
 
 CAssignIpCtrl::CAssignIpCtrl(QObject* parent)
     : QObject(parent), m_assignRunner(new CSetParamCtrl(this)),
@@ -109,6 +116,16 @@ QVariantList CAssignIpCtrl::BuildList()
     return contexts;
 }
 
+QVariantList CAssignIpCtrl::WithBody(QVariantList contexts, const QByteArray& body)
+{
+    for (QVariant& value : contexts) {
+        CRequestContext context(value);
+        context.setData(body);
+        value = context;
+    }
+    return contexts;
+}
+
 void CAssignIpCtrl::RunList(const QVariantList& contexts)
 {
     m_contexts = contexts;
@@ -127,47 +144,21 @@ void CAssignIpCtrl::RunList(const QVariantList& contexts)
     m_assignRunner->Start(contexts);
 }
 
-void CAssignIpCtrl::assignIpStatusChanged(const QVariant& context,
-                                          CHttpClient2::ENetworkError result,
+void CAssignIpCtrl::assignIpStatusChanged(const QVariant& row, CHttpClient2::ENetworkError result,
                                           const QVariant& response)
 {
     Q_UNUSED(response)
-    int status = UnknownFail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        status = Verifying;
-        break;
-    case CHttpClient2::eFail:
-    case CHttpClient2::eMoved:
-    case CHttpClient2::eNetworkError:
-        status = ConnFail;
-        break;
-    case CHttpClient2::eTimeout:
-        status = Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        status = AuthFail;
-        break;
-    default:
-        break;
-    }
     QMutexLocker locker(&m_mutex);
-    WriteStatus(CSetDevicesCtrl::IndexFromContext(context), status);
+    WriteStatus(CSetDevicesCtrl::IndexOfRow(row), codeFor(result, kResultCodes));
 }
 
 void CAssignIpCtrl::setParamFinished()
 {
     if (m_aborting || !m_working)
         return;
-    QVariantList restarts;
-    for (const QVariant& value : qAsConst(m_contexts)) {
-        QVariantMap context = value.toMap();
-        context.insert(QStringLiteral("data"), QByteArrayLiteral("system_reset=1"));
-        restarts << context;
-    }
     m_restartRunner->SetTimeout(
         readSettingsValue(QStringLiteral("restartTimeoutMs"), 30000).toInt());
-    m_restartRunner->Start(restarts);
+    m_restartRunner->Start(WithBody(m_contexts, QByteArrayLiteral("system_reset=1")));
 }
 
 void CAssignIpCtrl::assignIpFinished()

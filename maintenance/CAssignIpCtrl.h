@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CHttpClient2.h"
+#include "NetworkErrorCodes.h"
 
 #include <QMutex>
 #include <QObject>
@@ -33,6 +34,10 @@ public:
         Timeout = 306
     };
     Q_ENUM(E_Assign_Ip_Result)
+
+    // The outcome of posting a device's new settings; success only means it goes on to be
+    // verified.
+    static const NetworkErrorCodes kResultCodes;
 
     explicit CAssignIpCtrl(QObject* parent = nullptr);
     ~CAssignIpCtrl() override;
@@ -72,6 +77,8 @@ protected:
     // Stores the run's contexts (each with its "data"), gives them to the verification and posts
     // them; an empty list ends the run at once.
     void RunList(const QVariantList& contexts);
+    // The contexts, each with body as its "data".
+    static QVariantList WithBody(QVariantList contexts, const QByteArray& body);
     // Whether a row with status takes part in a run.
     bool TakesPart(int status) const;
     // The view's rows, in view order, as indexes that stay valid while rows are written.
@@ -84,7 +91,7 @@ protected:
     QVariantList m_contexts;
 
 protected slots:
-    void assignIpStatusChanged(const QVariant& context, CHttpClient2::ENetworkError result,
+    void assignIpStatusChanged(const QVariant& row, CHttpClient2::ENetworkError result,
                                const QVariant& response);
     // The assignment runner has finished: restart every device of the run.
     void setParamFinished();

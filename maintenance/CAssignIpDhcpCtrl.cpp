@@ -11,11 +11,5 @@ void CAssignIpDhcpCtrl::StartRun()
 {
     // Nobody knows the new addresses beforehand, so only plain discovery can find the devices.
     SetVerifyRange(false, QString(), QString(), 0);
-    QVariantList contexts = BuildList();
-    for (QVariant& value : contexts) {
-        QVariantMap context = value.toMap();
-        context.insert(QStringLiteral("data"), Body());
-        value = context;
-    }
-    RunList(contexts);
+    RunList(WithBody(BuildList(), Body()));
 }

@@ -41,12 +41,5 @@ QByteArray CAssignIpFixedCtrl::Body(const QString& ip, const QString& subnet, co
 
 void CAssignIpFixedCtrl::StartRun()
 {
-    const QByteArray body = Body(m_ip, m_subnet, m_router, m_dns1, m_dns2);
-    QVariantList contexts = BuildList();
-    for (QVariant& value : contexts) {
-        QVariantMap context = value.toMap();
-        context.insert(QStringLiteral("data"), body);
-        value = context;
-    }
-    RunList(contexts);
+    RunList(WithBody(BuildList(), Body(m_ip, m_subnet, m_router, m_dns1, m_dns2)));
 }

@@ -3,6 +3,7 @@
 #include "AddressHelpers.h"
 #include "CAssignIpFixedCtrl.h"
 #include "CDeviceInfo.h"
+#include "CRequestContext.h"
 #include "CSetDevicesCtrl.h"
 
 #include <QAbstractItemModel>
@@ -91,9 +92,8 @@ QVariantList CAssignIpRangeCtrl::BuildList()
         const QString newIp = uintToIPv4(address);
         m_model->setData(index, newIp, CDeviceInfo::newIpRole);
         WriteStatus(index, Loading);
-        QVariantMap context = CSetDevicesCtrl::RowContext(index);
-        context.insert(QStringLiteral("data"),
-                       CAssignIpFixedCtrl::Body(newIp, subnet, router, dns1, dns2));
+        CRequestContext context(CSetDevicesCtrl::RowContext(index));
+        context.setData(CAssignIpFixedCtrl::Body(newIp, subnet, router, dns1, dns2));
         contexts << context;
     }
     return contexts;

@@ -3,6 +3,7 @@
 #include "CCorvaneTableStatus.h"
 #include "CDeviceInfo.h"
 #include "CGetParamCtrl.h"
+#include "CRequestContext.h"
 #include "ParamReply.h"
 #include "Settings.h"
 
@@ -11,6 +12,11 @@
 #include <QMap>
 
 const QString CCgiGetDevicesCtrl::kStatusKey = QStringLiteral("cgiget");
+const NetworkErrorCodes CCgiGetDevicesCtrl::kResultCodes =
+    NetworkErrorCodes(CCorvaneTableStatus::CgiGetPage_UnknownFail)
+        .success(CCorvaneTableStatus::CgiGetPage_Success)
+        .timeout(CCorvaneTableStatus::CgiGetPage_Timeout)
+        .authFail(CCorvaneTableStatus::CgiGetPage_AuthFail);
 
 CCgiGetDevicesCtrl::CCgiGetDevicesCtrl(QObject* parent)
     : CSetDevicesCtrl(parent), m_runner(new CGetParamCtrl(this))
@@ -76,11 +82,10 @@ bool CCgiGetDevicesCtrl::StartWith(const QVariantList& contexts, const QString& 
         const QString address =
             alias.isEmpty() ? index.data(CDeviceInfo::ipRole).toString() : alias;
         for (const QVariant& value : contexts) {
-            QVariantMap context = value.toMap();
-            if (context.value(QStringLiteral("ip")).toString() != address)
+            CRequestContext context(value);
+            if (context.ip() != address)
                 continue;
-            context.insert(QStringLiteral("context"),
-                           QVariant::fromValue(QPersistentModelIndex(index)));
+            context.setRow(QVariant::fromValue(QPersistentModelIndex(index)));
             m_contexts.append(context);
         }
     }
@@ -141,27 +146,13 @@ void CCgiGetDevicesCtrl::AppendAnswer(const QVariant& response)
     file.write(AnswerText(response.toMap().value(QStringLiteral("message")).toByteArray()));
 }
 
-void CCgiGetDevicesCtrl::cgiGetResultHandler(const QVariant& context,
+void CCgiGetDevicesCtrl::cgiGetResultHandler(const QVariant& row,
                                              CHttpClient2::ENetworkError result,
                                              const QVariant& response)
 {
-    int code = CCorvaneTableStatus::CgiGetPage_UnknownFail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        if (m_toFile)
-            AppendAnswer(response);
-        code = CCorvaneTableStatus::CgiGetPage_Success;
-        break;
-    case CHttpClient2::eTimeout:
-        code = CCorvaneTableStatus::CgiGetPage_Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        code = CCorvaneTableStatus::CgiGetPage_AuthFail;
-        break;
-    default:
-        break;
-    }
-    WriteStatus(IndexFromContext(context), kStatusKey, code);
+    if (result == CHttpClient2::eSuccess && m_toFile)
+        AppendAnswer(response);
+    WriteStatus(IndexOfRow(row), kStatusKey, codeFor(result, kResultCodes));
 }
 
 void CCgiGetDevicesCtrl::cgiGetFinishHandler()

@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 class CGetParamCtrl;
 
@@ -12,6 +13,7 @@ class CCgiGetDevicesCtrl : public CSetDevicesCtrl
     Q_OBJECT
 public:
     static const QString kStatusKey;
+    static const NetworkErrorCodes kResultCodes;
 
     explicit CCgiGetDevicesCtrl(QObject* parent = nullptr);
     ~CCgiGetDevicesCtrl() override;
@@ -29,7 +31,7 @@ public:
     static QByteArray AnswerText(const QByteArray& message);
 
 protected slots:
-    void cgiGetResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void cgiGetResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void cgiGetFinishHandler();
 

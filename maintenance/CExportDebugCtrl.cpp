@@ -3,6 +3,7 @@
 #include "CCorvaneTableStatus.h"
 #include "CDeviceInfo.h"
 #include "CExportFileCtrl.h"
+#include "CRequestContext.h"
 #include "ExportNames.h"
 #include "ModelNames.h"
 
@@ -13,13 +14,22 @@
 
 const QString CExportDebugCtrl::kStatusKey = QStringLiteral("exportDebug");
 const QString CExportDebugCtrl::kRunFolderPrefix = QStringLiteral("Debug_report");
+// A 404 is a device without that script: it has given all it has.
+const NetworkErrorCodes CExportDebugCtrl::kResultCodes =
+    NetworkErrorCodes(CCorvaneTableStatus::ExportDebugPage_UnknownFail)
+        .success(CCorvaneTableStatus::ExportDebugPage_Success)
+        .timeout(CCorvaneTableStatus::ExportDebugPage_Timeout)
+        .authFail(CCorvaneTableStatus::ExportDebugPage_AuthFail)
+        .unsupported(CCorvaneTableStatus::ExportDebugPage_Unsupported);
 
 namespace {
 
-QVariantMap command(const QString& path, const QString& parameter)
+QVariant command(const QString& path, const QString& parameter)
 {
-    return {{QStringLiteral("getPath"), path},
-            {QStringLiteral("parameters"), QStringList{parameter}}};
+    CRequestContext command;
+    command.setGetPath(path);
+    command.setParameters({parameter});
+    return command;
 }
 
 } // namespace
@@ -37,22 +47,6 @@ CExportDebugCtrl::CExportDebugCtrl(QObject* parent)
 CExportDebugCtrl::~CExportDebugCtrl()
 {
     m_runner->disconnect(this);
-}
-
-int CExportDebugCtrl::MapResult(CHttpClient2::ENetworkError result)
-{
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        return CCorvaneTableStatus::ExportDebugPage_Success;
-    case CHttpClient2::eTimeout:
-        return CCorvaneTableStatus::ExportDebugPage_Timeout;
-    case CHttpClient2::eAuthFail:
-        return CCorvaneTableStatus::ExportDebugPage_AuthFail;
-    case CHttpClient2::eUnsupported:
-        return CCorvaneTableStatus::ExportDebugPage_Unsupported;
-    default:
-        return CCorvaneTableStatus::ExportDebugPage_UnknownFail;
-    }
 }
 
 bool CExportDebugCtrl::Start()
@@ -91,20 +85,19 @@ bool CExportDebugCtrl::Run(bool onlyFailed)
                            status == CCorvaneTableStatus::ExportDebugPage_Unsupported))
             continue;
         WriteStatus(index, kStatusKey, CCorvaneTableStatus::ExportDebugPage_Loading);
-        QVariantMap context = RowContext(index);
         const QString firmwareInfo = index.data(CDeviceInfo::firmwareInfoRole).toString();
-        context.insert(QStringLiteral("model"), index.data(CDeviceInfo::modelRole).toString());
-        context.insert(QStringLiteral("firmwareinfo"), firmwareInfo);
-        const QString key = QStringLiteral("%1_%2").arg(
-            context.value(QStringLiteral("ip")).toString(),
-            QString::number(context.value(QStringLiteral("httpPort")).toUInt()));
-        context.insert(QStringLiteral("context"),
-                       QVariantMap{{QStringLiteral("modelIndex"), context.value("context")},
+        QVariantMap map = RowContext(index);
+        map.insert(QStringLiteral("model"), index.data(CDeviceInfo::modelRole).toString());
+        map.insert(QStringLiteral("firmwareinfo"), firmwareInfo);
+        CRequestContext context(map);
+        const QString key =
+            QStringLiteral("%1_%2").arg(context.ip(), QString::number(context.httpPort()));
+        context.setRow(QVariantMap{{QStringLiteral("modelIndex"), context.row()},
                                    {QStringLiteral("export_key"), key}});
         recorder = recorder || isRecorderModel(firmwareInfo);
         m_devices << context;
     }
-    const QVariantMap backup =
+    const QVariant backup =
         command(QStringLiteral("/cgi-bin/admin/export_backup.cgi"), QStringLiteral("backup"));
     if (recorder)
         m_commands = {backup};
@@ -145,7 +138,7 @@ void CExportDebugCtrl::Abort()
     m_runner->Abort();
     // Devices of later groups were never asked.
     for (int i = m_nextDevice; i < m_devices.size(); ++i) {
-        const QModelIndex index = RowOf(m_devices.at(i).toMap().value(QStringLiteral("context")));
+        const QModelIndex index = RowOf(CRequestContext(m_devices.at(i)).row());
         if (StatusOf(index, kStatusKey) == CCorvaneTableStatus::ExportDebugPage_Loading)
             WriteStatus(index, kStatusKey, CCorvaneTableStatus::ExportDebugPage_Timeout);
     }
@@ -155,9 +148,9 @@ void CExportDebugCtrl::Abort()
     }
 }
 
-QModelIndex CExportDebugCtrl::RowOf(const QVariant& context)
+QModelIndex CExportDebugCtrl::RowOf(const QVariant& row)
 {
-    return IndexFromContext(context.toMap().value(QStringLiteral("modelIndex")));
+    return IndexOfRow(row.toMap().value(QStringLiteral("modelIndex")));
 }
 
 QString CExportDebugCtrl::DeviceFolder(const QModelIndex& index) const
@@ -195,13 +188,13 @@ bool CExportDebugCtrl::SaveFile(const QModelIndex& index, const QVariantMap& res
     return file.commit();
 }
 
-void CExportDebugCtrl::saveFileHandler(const QVariant& context, CHttpClient2::ENetworkError error,
+void CExportDebugCtrl::saveFileHandler(const QVariant& row, CHttpClient2::ENetworkError error,
                                        const QVariant& response)
 {
-    const QModelIndex index = RowOf(context);
+    const QModelIndex index = RowOf(row);
     if (!index.isValid())
         return;
-    const int code = MapResult(error);
+    const int code = codeFor(error, kResultCodes);
     if (code == CCorvaneTableStatus::ExportDebugPage_Success) {
         if (!SaveFile(index, response.toMap()))
             WriteStatus(index, kStatusKey, CCorvaneTableStatus::ExportDebugPage_WriteFailed);
@@ -210,14 +203,14 @@ void CExportDebugCtrl::saveFileHandler(const QVariant& context, CHttpClient2::EN
     }
 }
 
-void CExportDebugCtrl::exportFileResultHandler(const QVariant& context,
+void CExportDebugCtrl::exportFileResultHandler(const QVariant& row,
                                                CHttpClient2::ENetworkError error,
                                                const QVariant& response)
 {
     Q_UNUSED(response)
-    const QModelIndex index = RowOf(context);
+    const QModelIndex index = RowOf(row);
     if (StatusOf(index, kStatusKey) == CCorvaneTableStatus::ExportDebugPage_Loading)
-        WriteStatus(index, kStatusKey, MapResult(error));
+        WriteStatus(index, kStatusKey, codeFor(error, kResultCodes));
 }
 
 void CExportDebugCtrl::exportFileFinishHandler()

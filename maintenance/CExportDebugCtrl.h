@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 #include <memory>
 
@@ -15,6 +16,7 @@ class CExportDebugCtrl : public CSetDevicesCtrl
 public:
     static const QString kStatusKey;
     static const QString kRunFolderPrefix;
+    static const NetworkErrorCodes kResultCodes;
     // Devices whose downloads are under way at once. Each download is held in memory until it
     // has arrived, and a report can be several MB: a thousand devices at once would hold
     // gigabytes.
@@ -39,19 +41,19 @@ public:
     std::shared_ptr<CExportFileCtrl> Runner() const { return m_runner; }
     // The folder a row's files go to.
     QString DeviceFolder(const QModelIndex& index) const;
-    static int MapResult(CHttpClient2::ENetworkError result);
 
 protected slots:
-    void saveFileHandler(const QVariant& context, CHttpClient2::ENetworkError error,
+    void saveFileHandler(const QVariant& row, CHttpClient2::ENetworkError error,
                          const QVariant& response);
-    void exportFileResultHandler(const QVariant& context, CHttpClient2::ENetworkError error,
+    void exportFileResultHandler(const QVariant& row, CHttpClient2::ENetworkError error,
                                  const QVariant& response);
     void exportFileFinishHandler();
 
 private:
     bool Run(bool onlyFailed);
     void SendNextChunk();
-    static QModelIndex RowOf(const QVariant& context);
+    // The index in a device's row handle ({"modelIndex": ..., "export_key": ...}).
+    static QModelIndex RowOf(const QVariant& row);
     bool SaveFile(const QModelIndex& index, const QVariantMap& response);
 
     QString m_rootDir;

@@ -14,6 +14,12 @@
 #include <QtDebug>
 
 const QString CExportDevicesCtrl::kStatusKey = QStringLiteral("exportDevices");
+// A device without the script (404) shows the unknown failure: the page never used its own code.
+const NetworkErrorCodes CExportDevicesCtrl::kResultCodes =
+    NetworkErrorCodes(CCorvaneTableStatus::ExportDevicesPage_UnknownFail)
+        .success(CCorvaneTableStatus::ExportDevicesPage_Success)
+        .timeout(CCorvaneTableStatus::ExportDevicesPage_Timeout)
+        .authFail(CCorvaneTableStatus::ExportDevicesPage_AuthFail);
 
 namespace {
 
@@ -94,16 +100,14 @@ void CExportDevicesCtrl::Abort()
         m_runner->Abort();
 }
 
-void CExportDevicesCtrl::getParamResultHandler(const QVariant& context,
+void CExportDevicesCtrl::getParamResultHandler(const QVariant& row,
                                                CHttpClient2::ENetworkError error,
                                                const QVariant& response)
 {
-    const QModelIndex index = IndexFromContext(context);
+    const QModelIndex index = IndexOfRow(row);
     if (!index.isValid())
         return;
-    int status = CCorvaneTableStatus::ExportDevicesPage_UnknownFail;
-    switch (error) {
-    case CHttpClient2::eSuccess: {
+    if (error == CHttpClient2::eSuccess) {
         QVariantMap record;
         for (const auto& pair : parseParamPairs(response.toMap().value("message").toByteArray()))
             record.insert(pair.first, pair.second);
@@ -123,19 +127,8 @@ void CExportDevicesCtrl::getParamResultHandler(const QVariant& context,
             record.insert(kHostName, record.value(kServerName));
         record.insert(kFirmwareInfo, index.data(CDeviceInfo::firmwareInfoRole).toString());
         m_records << record;
-        status = CCorvaneTableStatus::ExportDevicesPage_Success;
-        break;
     }
-    case CHttpClient2::eTimeout:
-        status = CCorvaneTableStatus::ExportDevicesPage_Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        status = CCorvaneTableStatus::ExportDevicesPage_AuthFail;
-        break;
-    default:
-        break;
-    }
-    WriteStatus(index, kStatusKey, status);
+    WriteStatus(index, kStatusKey, codeFor(error, kResultCodes));
 }
 
 void CExportDevicesCtrl::getParamFinishHandler()

@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -16,6 +17,7 @@ class CExportDevicesCtrl : public CSetDevicesCtrl
     Q_OBJECT
 public:
     static const QString kStatusKey;
+    static const NetworkErrorCodes kResultCodes;
 
     explicit CExportDevicesCtrl(QObject* parent = nullptr);
     ~CExportDevicesCtrl() override;
@@ -43,7 +45,7 @@ signals:
     void writeFileFailed();
 
 protected slots:
-    void getParamResultHandler(const QVariant& context, CHttpClient2::ENetworkError error,
+    void getParamResultHandler(const QVariant& row, CHttpClient2::ENetworkError error,
                                const QVariant& response);
     void getParamFinishHandler();
 

@@ -2,10 +2,16 @@
 
 #include "CCorvaneTableStatus.h"
 #include "CGetParamCtrl.h"
+#include "CRequestContext.h"
 #include "CSetParamCtrl.h"
 #include "Settings.h"
 
 const QString CRebootDevicesCtrl::kStatusKey = QStringLiteral("restart");
+const NetworkErrorCodes CRebootDevicesCtrl::kRestartCodes =
+    NetworkErrorCodes(CCorvaneTableStatus::RebootPage_UnknownFail)
+        .success(CCorvaneTableStatus::RebootPage_Rebooting)
+        .timeout(CCorvaneTableStatus::RebootPage_Timeout)
+        .authFail(CCorvaneTableStatus::RebootPage_AuthFail);
 
 CRebootDevicesCtrl::CRebootDevicesCtrl(QObject* parent)
     : CSetDevicesCtrl(parent), m_commandRunner(new CSetParamCtrl(this)),
@@ -41,8 +47,8 @@ QVariantList CRebootDevicesCtrl::BuildList()
             status == CCorvaneTableStatus::RebootPage_Rebooting)
             continue;
         WriteStatus(index, kStatusKey, CCorvaneTableStatus::RebootPage_Loading);
-        QVariantMap context = RowContext(index);
-        context.insert(QStringLiteral("data"), QByteArrayLiteral("system_reset=1"));
+        CRequestContext context(RowContext(index));
+        context.setData(QByteArrayLiteral("system_reset=1"));
         contexts.append(context);
     }
     return contexts;
@@ -84,26 +90,12 @@ void CRebootDevicesCtrl::Abort()
     }
 }
 
-void CRebootDevicesCtrl::rebootResultHandler(const QVariant& context,
+void CRebootDevicesCtrl::rebootResultHandler(const QVariant& row,
                                              CHttpClient2::ENetworkError result,
                                              const QVariant& response)
 {
     Q_UNUSED(response)
-    int code = CCorvaneTableStatus::RebootPage_UnknownFail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        code = CCorvaneTableStatus::RebootPage_Rebooting;
-        break;
-    case CHttpClient2::eTimeout:
-        code = CCorvaneTableStatus::RebootPage_Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        code = CCorvaneTableStatus::RebootPage_AuthFail;
-        break;
-    default:
-        break;
-    }
-    WriteStatus(IndexFromContext(context), kStatusKey, code);
+    WriteStatus(IndexOfRow(row), kStatusKey, codeFor(result, kRestartCodes));
 }
 
 void CRebootDevicesCtrl::rebootFinishedHandler()
@@ -135,14 +127,14 @@ void CRebootDevicesCtrl::OnVerifyTimer()
     m_verifyRunner->Start(contexts);
 }
 
-void CRebootDevicesCtrl::verifyResultHandler(const QVariant& context,
+void CRebootDevicesCtrl::verifyResultHandler(const QVariant& row,
                                              CHttpClient2::ENetworkError result,
                                              const QVariant& response)
 {
     Q_UNUSED(response)
     if (result != CHttpClient2::eSuccess)
         return;
-    const QModelIndex index = IndexFromContext(context);
+    const QModelIndex index = IndexOfRow(row);
     if (StatusOf(index, kStatusKey) == CCorvaneTableStatus::RebootPage_Rebooting)
         WriteStatus(index, kStatusKey, CCorvaneTableStatus::RebootPage_Success);
 }
@@ -169,7 +161,7 @@ QVariantList CRebootDevicesCtrl::ContextsStillRebooting() const
     // nothing.
     QVariantList contexts;
     for (const QVariant& value : m_contexts) {
-        const QModelIndex index = IndexFromContext(value.toMap().value(QStringLiteral("context")));
+        const QModelIndex index = IndexOfRow(CRequestContext(value).row());
         if (StatusOf(index, kStatusKey) == CCorvaneTableStatus::RebootPage_Rebooting)
             contexts.append(value);
     }

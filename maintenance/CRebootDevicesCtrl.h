@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 #include <QPersistentModelIndex>
 #include <QTimer>
@@ -16,6 +17,8 @@ class CRebootDevicesCtrl : public CSetDevicesCtrl
     Q_OBJECT
 public:
     static const QString kStatusKey;
+    // The restart command's outcome; an accepted restart is confirmed by the polling that follows.
+    static const NetworkErrorCodes kRestartCodes;
 
     explicit CRebootDevicesCtrl(QObject* parent = nullptr);
     ~CRebootDevicesCtrl() override;
@@ -32,10 +35,10 @@ signals:
     void jobFinished();
 
 protected slots:
-    void rebootResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void rebootResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void rebootFinishedHandler();
-    void verifyResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void verifyResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                              const QVariant& response);
     void verifyFinishedHandler();
     void OnVerifyTimer();

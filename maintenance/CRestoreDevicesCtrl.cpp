@@ -1,11 +1,17 @@
 #include "CRestoreDevicesCtrl.h"
 
 #include "CCorvaneTableStatus.h"
+#include "CRequestContext.h"
 #include "CSetParamCtrl.h"
 
 #include <QtDebug>
 
 const QString CRestoreDevicesCtrl::kStatusKey = QStringLiteral("restore");
+const NetworkErrorCodes CRestoreDevicesCtrl::kResultCodes =
+    NetworkErrorCodes(CCorvaneTableStatus::RestorePage_UnknownFail)
+        .success(CCorvaneTableStatus::RestorePage_Success)
+        .timeout(CCorvaneTableStatus::RestorePage_Timeout)
+        .authFail(CCorvaneTableStatus::RestorePage_AuthFail);
 
 CRestoreDevicesCtrl::CRestoreDevicesCtrl(QObject* parent)
     : CSetDevicesCtrl(parent), m_commandRunner(new CSetParamCtrl(this))
@@ -51,8 +57,8 @@ QVariantList CRestoreDevicesCtrl::BuildList(const QByteArray& body)
             status == CCorvaneTableStatus::RestorePage_Loading)
             continue;
         WriteStatus(index, kStatusKey, CCorvaneTableStatus::RestorePage_Loading);
-        QVariantMap context = RowContext(index);
-        context.insert(QStringLiteral("data"), body);
+        CRequestContext context(RowContext(index));
+        context.setData(body);
         contexts.append(context);
     }
     return contexts;
@@ -86,26 +92,12 @@ void CRestoreDevicesCtrl::Abort()
         m_commandRunner->Abort();
 }
 
-void CRestoreDevicesCtrl::restoreDeviceResultHandler(const QVariant& context,
+void CRestoreDevicesCtrl::restoreDeviceResultHandler(const QVariant& row,
                                                      CHttpClient2::ENetworkError result,
                                                      const QVariant& response)
 {
     Q_UNUSED(response)
-    int code = CCorvaneTableStatus::RestorePage_UnknownFail;
-    switch (result) {
-    case CHttpClient2::eSuccess:
-        code = CCorvaneTableStatus::RestorePage_Success;
-        break;
-    case CHttpClient2::eTimeout:
-        code = CCorvaneTableStatus::RestorePage_Timeout;
-        break;
-    case CHttpClient2::eAuthFail:
-        code = CCorvaneTableStatus::RestorePage_AuthFail;
-        break;
-    default:
-        break;
-    }
-    WriteStatus(IndexFromContext(context), kStatusKey, code);
+    WriteStatus(IndexOfRow(row), kStatusKey, codeFor(result, kResultCodes));
 }
 
 void CRestoreDevicesCtrl::restoreDeviceFinishHandler()

@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 #include "CSetDevicesCtrl.h"
+#include "NetworkErrorCodes.h"
 
 class CSetParamCtrl;
 
@@ -12,6 +13,7 @@ class CRestoreDevicesCtrl : public CSetDevicesCtrl
     Q_OBJECT
 public:
     static const QString kStatusKey;
+    static const NetworkErrorCodes kResultCodes;
 
     explicit CRestoreDevicesCtrl(QObject* parent = nullptr);
     ~CRestoreDevicesCtrl() override;
@@ -26,7 +28,7 @@ public:
     static QByteArray RestoreBody(int mask);
 
 protected slots:
-    void restoreDeviceResultHandler(const QVariant& context, CHttpClient2::ENetworkError result,
+    void restoreDeviceResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                                     const QVariant& response);
     void restoreDeviceFinishHandler();
 

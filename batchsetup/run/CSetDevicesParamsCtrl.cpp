@@ -61,19 +61,21 @@ QStringList CSetDevicesParamsCtrl::SplitBodies(const QStringList& params)
 
 int CSetDevicesParamsCtrl::StatusFromResult(int result)
 {
+    // The runner's result, not the client's: CBatchSetupCtrl::kResultCodes has already read
+    // each request's outcome.
     switch (result) {
-    case 1:
+    case CBatchSetupCtrl::eFailure:
         return CCorvaneTableStatus::BatchSetupPage_SetupNetworkError;
-    case 2:
+    case 2: // no result of the runner; kept for whoever sends it
         return CCorvaneTableStatus::BatchSetupPage_SetupInvalidInput;
-    case 3:
+    case CBatchSetupCtrl::eAuthFail:
         return CCorvaneTableStatus::BatchSetupPage_SetupAuthFail;
-    case 4:
+    case CBatchSetupCtrl::eTimeout:
         return CCorvaneTableStatus::BatchSetupPage_SetupTimeout;
-    case 6:
+    case CBatchSetupCtrl::eAllAccepted:
         return CCorvaneTableStatus::BatchSetupPage_SetupSuccess;
     default:
-        // 5 is a camera still waiting for its first password: it cannot take settings.
+        // eNeedPassword: a camera still waiting for its first password cannot take settings.
         return CCorvaneTableStatus::BatchSetupPage_SetupFail;
     }
 }
