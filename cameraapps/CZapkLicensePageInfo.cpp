@@ -3,11 +3,16 @@
 #include "CCorvaneTableStatus.h"
 #include "CStatusMapFilterModel.h"
 #include "CZapkLicenseDeviceProxyModel.h"
+#include "QmlOwnership.h"
 
 CZapkLicensePageInfo::CZapkLicensePageInfo()
     : m_devicesModel(std::make_unique<CZapkLicenseDeviceProxyModel>()),
       m_failedDevicesModel(std::make_unique<CStatusMapFilterModel>())
-{}
+{
+    // QML reads both views through the group model; they stay the group's.
+    keepCppOwned(m_devicesModel.get());
+    keepCppOwned(m_failedDevicesModel.get());
+}
 
 CZapkLicensePageInfo::~CZapkLicensePageInfo()
 {

@@ -2,11 +2,16 @@
 
 #include "CCorvaneTableStatus.h"
 #include "CStatusMapFilterModel.h"
+#include "QmlOwnership.h"
 
 CZapkPackagePageInfo::CZapkPackagePageInfo()
     : m_devicesModel(std::make_unique<CStatusMapFilterModel>()),
       m_failedDevicesModel(std::make_unique<CStatusMapFilterModel>())
-{}
+{
+    // QML reads both views through the group model; they stay the group's.
+    keepCppOwned(m_devicesModel.get());
+    keepCppOwned(m_failedDevicesModel.get());
+}
 
 CZapkPackagePageInfo::~CZapkPackagePageInfo() = default;
 

@@ -3,6 +3,7 @@
 #include "CCorvaneTableStatus.h"
 #include "CFirmwareDevicesProxyModel.h"
 #include "CStatusMapFilterModel.h"
+#include "QmlOwnership.h"
 
 CFirmwarePageInfo::CFirmwarePageInfo(QAbstractItemModel* statusLayer, const QString& model_,
                                      const QString& firmwareModel_, const QVariantList& rows,
@@ -11,6 +12,9 @@ CFirmwarePageInfo::CFirmwarePageInfo(QAbstractItemModel* statusLayer, const QStr
       groupName(groupName_), m_devicesModel(std::make_unique<CFirmwareDevicesProxyModel>()),
       m_failedDevicesModel(std::make_unique<CStatusMapFilterModel>())
 {
+    // QML reads both views through the group model; they stay the group's.
+    keepCppOwned(m_devicesModel.get());
+    keepCppOwned(m_failedDevicesModel.get());
     m_devicesModel->setSourceModel(statusLayer);
     m_devicesModel->setRows(rows);
     m_failedDevicesModel->setStatusKey(QStringLiteral("firmware"));
