@@ -2,31 +2,23 @@
 
 #include "CCorvaneTableStatus.h"
 #include "CStatusMapFilterModel.h"
-#include "QmlOwnership.h"
 
 CZapkPackagePageInfo::CZapkPackagePageInfo()
-    : m_devicesModel(std::make_unique<CStatusMapFilterModel>()),
-      m_failedDevicesModel(std::make_unique<CStatusMapFilterModel>())
-{
-    // QML reads both views through the group model; they stay the group's.
-    keepCppOwned(m_devicesModel.get());
-    keepCppOwned(m_failedDevicesModel.get());
-}
-
-CZapkPackagePageInfo::~CZapkPackagePageInfo() = default;
+    : CGroupPageInfo(std::make_unique<CStatusMapFilterModel>(),
+                     std::make_unique<CStatusMapFilterModel>())
+{}
 
 void CZapkPackagePageInfo::bindViews(QAbstractItemModel* devices)
 {
-    m_devicesModel->setStatusKey(statusIndex);
-    m_devicesModel->setAcceptAny(true);
-    m_devicesModel->setSourceModel(devices);
-    m_devicesModel->refresh();
-    m_failedDevicesModel->setStatusKey(statusIndex);
-    m_failedDevicesModel->setAcceptedStatuses({CCorvaneTableStatus::ZapkPackagePage_Fail,
-                                               CCorvaneTableStatus::ZapkPackagePage_NetworkError,
-                                               CCorvaneTableStatus::ZapkPackagePage_CannotOpenFile,
-                                               CCorvaneTableStatus::ZapkPackagePage_AuthFail,
-                                               CCorvaneTableStatus::ZapkPackagePage_Timeout});
-    m_failedDevicesModel->setSourceModel(devices);
-    m_failedDevicesModel->refresh();
+    auto* all = static_cast<CStatusMapFilterModel*>(devicesView());
+    all->setStatusKey(statusIndex);
+    all->setAcceptAny(true);
+    all->setSourceModel(devices);
+    all->refresh();
+    BindFailedView(devices, statusIndex,
+                   {CCorvaneTableStatus::ZapkPackagePage_Fail,
+                    CCorvaneTableStatus::ZapkPackagePage_NetworkError,
+                    CCorvaneTableStatus::ZapkPackagePage_CannotOpenFile,
+                    CCorvaneTableStatus::ZapkPackagePage_AuthFail,
+                    CCorvaneTableStatus::ZapkPackagePage_Timeout});
 }

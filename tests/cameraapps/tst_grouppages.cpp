@@ -1,7 +1,9 @@
-// The views a group page hands out through its roles (a group's devices and its failed devices)
-// stay the page's own when QML asks for them itself: a script that calls the group model's data()
-// and lets go of the answer must not leave the views to the JavaScript collector, which would
-// delete them while the page still refreshes and deletes them.
+// The three group pages (firmware, packages, licences) as their QML sees them: the roles of their
+// group models, by number and name, and the views handed out through two of those roles (a
+// group's devices and its failed devices), which stay the page's own when QML asks for them
+// itself: a script that calls the group model's data() and lets go of the answer must not leave
+// the views to the JavaScript collector, which would delete them while the page still refreshes
+// and deletes them.
 
 #include "CDeviceInfo.h"
 #include "CDeviceListModel.h"
@@ -24,12 +26,14 @@
 #include <deque>
 #include <memory>
 
-class TestGroupViewOwnership : public QObject
+class TestGroupPages : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void rolesAsQmlReadsThem_data();
+    void rolesAsQmlReadsThem();
     void viewsOutliveTheCollector_data();
     void viewsOutliveTheCollector();
 
@@ -40,6 +44,9 @@ private:
 };
 
 namespace {
+
+// Role number to role name.
+using RoleNames = QMap<int, QString>;
 
 // One selected camera on a loopback address that is never contacted.
 void fillMain(CMainDeviceChain& chain)
@@ -69,7 +76,7 @@ QAbstractItemModel* groupsOf(CPageCtrl& page)
 
 } // namespace
 
-void TestGroupViewOwnership::initTestCase()
+void TestGroupPages::initTestCase()
 {
     QVERIFY(m_files.isValid());
     QFile licence(m_files.filePath(QStringLiteral("0002D1000001.lic")));
@@ -77,8 +84,8 @@ void TestGroupViewOwnership::initTestCase()
     licence.write("licence");
 }
 
-std::unique_ptr<CPageCtrl> TestGroupViewOwnership::pageWithOneGroup(const QString& page,
-                                                                    CMainDeviceChain& chain)
+std::unique_ptr<CPageCtrl> TestGroupPages::pageWithOneGroup(const QString& page,
+                                                            CMainDeviceChain& chain)
 {
     fillMain(chain);
     std::unique_ptr<CPageCtrl> out;
@@ -106,7 +113,58 @@ std::unique_ptr<CPageCtrl> TestGroupViewOwnership::pageWithOneGroup(const QStrin
     return out;
 }
 
-void TestGroupViewOwnership::viewsOutliveTheCollector_data()
+void TestGroupPages::rolesAsQmlReadsThem_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<RoleNames>("roles");
+
+    QTest::newRow("firmware") << "firmware"
+                              << RoleNames{
+                                     {257, "modelRole"},        {258, "firmwarePathRole"},
+                                     {259, "countRole"},        {260, "statusRole"},
+                                     {261, "errorCountRole"},   {262, "statusIndexRole"},
+                                     {263, "progressRole"},     {264, "rowNumListRole"},
+                                     {265, "devicesModelRole"}, {266, "failedDevicesModelRole"},
+                                     {267, "groupNameRole"},    {268, "firmwareModelRole"},
+                                     {269, "filenameRole"}};
+    QTest::newRow("package") << "package" << RoleNames{{257, "firmwarePathRole"},
+                                                       {258, "fileDescriptionRole"},
+                                                       {259, "countRole"},
+                                                       {260, "statusRole"},
+                                                       {261, "errorCountRole"},
+                                                       {262, "statusIndexRole"},
+                                                       {263, "progressRole"},
+                                                       {264, "devicesModelRole"},
+                                                       {265, "failedDevicesModelRole"}};
+    QTest::newRow("licence") << "licence"
+                             << RoleNames{
+                                    {257, "fileDescriptionRole"}, {258, "countRole"},
+                                    {259, "statusRole"},          {260, "errorCountRole"},
+                                    {261, "statusIndexRole"},     {262, "fileStartIndexRole"},
+                                    {263, "fileEndIndexRole"},    {264, "progressRole"},
+                                    {265, "devicesModelRole"},    {266, "failedDevicesModelRole"}};
+}
+
+void TestGroupPages::rolesAsQmlReadsThem()
+{
+    QFETCH(QString, page);
+    QFETCH(RoleNames, roles);
+
+    CMainDeviceChain chain;
+    std::unique_ptr<CPageCtrl> ctrl = pageWithOneGroup(page, chain);
+    QAbstractItemModel* groups = groupsOf(*ctrl);
+    QVERIFY(groups);
+    RoleNames names;
+    const QHash<int, QByteArray> roleNames = groups->roleNames();
+    for (auto it = roleNames.begin(); it != roleNames.end(); ++it)
+        names.insert(it.key(), QString::fromLatin1(it.value()));
+    QCOMPARE(names, roles);
+    // The group's status index: the firmware page's is its status key, the others' a number.
+    const QString statusIndex = page == QLatin1String("firmware") ? "firmware" : "1";
+    QCOMPARE(groups->index(0, 0).data(roles.key("statusIndexRole")).toString(), statusIndex);
+}
+
+void TestGroupPages::viewsOutliveTheCollector_data()
 {
     QTest::addColumn<QString>("page");
     // The role numbers the window's QML reads.
@@ -118,7 +176,7 @@ void TestGroupViewOwnership::viewsOutliveTheCollector_data()
     QTest::newRow("licence") << "licence" << 265 << 266;
 }
 
-void TestGroupViewOwnership::viewsOutliveTheCollector()
+void TestGroupPages::viewsOutliveTheCollector()
 {
     QFETCH(QString, page);
     QFETCH(int, devicesRole);
@@ -163,5 +221,5 @@ void TestGroupViewOwnership::viewsOutliveTheCollector()
     QVERIFY(!failed);
 }
 
-QTEST_MAIN(TestGroupViewOwnership)
-#include "tst_groupviewownership.moc"
+QTEST_MAIN(TestGroupPages)
+#include "tst_grouppages.moc"
