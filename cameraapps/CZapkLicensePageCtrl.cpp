@@ -3,7 +3,7 @@
 #include "CAppendedDataModel.h"
 #include "CCorvaneTableStatus.h"
 #include "CDeviceInfo.h"
-#include "CStatusMapFilterModel.h"
+#include "CGroupQueue.h"
 #include "CUploadZapkLicenseCtrl.h"
 #include "CZapkLicenseDeviceProxyModel.h"
 #include "CZapkLicensePageInfo.h"
@@ -17,14 +17,23 @@ const QString CZapkLicensePageCtrl::kStatusKey = QStringLiteral("license");
 
 CZapkLicensePageCtrl::CZapkLicensePageCtrl(QObject* parent)
     : CPageCtrl(parent), m_uploadCtrl(new CUploadZapkLicenseCtrl(this)),
-      m_pageModel(new CZapkLicensePageModel(this))
+      m_pageModel(new CZapkLicensePageModel(this)),
+      m_queue(std::make_unique<CGroupQueue>(
+          this, m_pageModel, CZapkLicensePageModel::statusIndexRole,
+          CGroupQueue::Hooks{[this] { return AnyGroupWorking(); },
+                             [this](int row, const QString& key) {
+                                 m_uploadCtrl->Start(GroupEntries(row), key);
+                                 return true;
+                             },
+                             [this](int row, const QString&) { return CountEntries(row, false); },
+                             [this](int row, const QString&) { return GroupProgress(row); },
+                             {}}))
 {
     SetupModels();
     AttachDevicesCtrl();
     connect(m_uploadCtrl, &CUploadZapkLicenseCtrl::allVerified, this,
             &CZapkLicensePageCtrl::onComplete);
-    connect(StatusLayer(), &QAbstractItemModel::dataChanged, this,
-            &CZapkLicensePageCtrl::OnDeviceStatusChange, Qt::DirectConnection);
+    m_queue->watch(StatusLayer());
 }
 
 CZapkLicensePageCtrl::~CZapkLicensePageCtrl()
@@ -36,6 +45,11 @@ CZapkLicensePageCtrl::~CZapkLicensePageCtrl()
 QString CZapkLicensePageCtrl::statusKey() const
 {
     return kStatusKey;
+}
+
+QStringList CZapkLicensePageCtrl::WaitingList() const
+{
+    return m_queue->keys();
 }
 
 void CZapkLicensePageCtrl::SetupModels()
@@ -69,23 +83,13 @@ bool CZapkLicensePageCtrl::CopySelectedDevices()
     return copied;
 }
 
-QVariant CZapkLicensePageCtrl::GroupValue(int row, int role) const
-{
-    return m_pageModel->data(m_pageModel->index(row, 0), role);
-}
-
-void CZapkLicensePageCtrl::SetGroupValue(int row, int role, const QVariant& value)
-{
-    m_pageModel->setData(m_pageModel->index(row, 0), value, role);
-}
-
 void CZapkLicensePageCtrl::enterPage()
 {
     CPageCtrl::enterPage();
     m_deviceView->setRows({});
     m_deviceView->setAcceptAll(false);
     m_entries.clear();
-    m_waitingList.clear();
+    m_queue->clear();
     m_pageModel->clear();
     m_groupCounter = 0;
     setProgress(0);
@@ -126,21 +130,18 @@ int CZapkLicensePageCtrl::addFilePaths(const QVariantList& filePaths)
     if (entries.isEmpty())
         return -1;
     m_pageModel->insertRows(0, 1);
-    SetGroupValue(0, CZapkLicensePageModel::fileDescriptionRole, QString());
+    m_pageModel->SetGroupValue(0, CZapkLicensePageModel::fileDescriptionRole, QString());
     const QString statusIndex = QString::number(++m_groupCounter);
-    SetGroupValue(0, CZapkLicensePageModel::statusIndexRole, statusIndex);
+    m_pageModel->SetGroupValue(0, CZapkLicensePageModel::statusIndexRole, statusIndex);
     m_uploadCtrl->ClearGroup(entries, statusIndex);
-    SetGroupValue(0, CZapkLicensePageModel::countRole, entries.size());
-    SetGroupValue(0, CZapkLicensePageModel::fileStartIndexRole, m_entries.size());
+    m_pageModel->SetGroupValue(0, CZapkLicensePageModel::countRole, entries.size());
+    m_pageModel->SetGroupValue(0, CZapkLicensePageModel::fileStartIndexRole, m_entries.size());
     m_entries += entries;
-    SetGroupValue(0, CZapkLicensePageModel::fileEndIndexRole, m_entries.size() - 1);
-    if (const auto record = m_pageModel->recordAt(0))
+    m_pageModel->SetGroupValue(0, CZapkLicensePageModel::fileEndIndexRole, m_entries.size() - 1);
+    if (const auto record =
+            std::static_pointer_cast<CZapkLicensePageInfo>(m_pageModel->recordAt(0)))
         record->bindViews(StatusLayer(), rows);
-    for (int row = m_pageModel->rowCount() - 1; row >= 0 && m_pageModel->rowCount() > 1; --row) {
-        if (GroupValue(row, CZapkLicensePageModel::statusRole).toInt() == Finished &&
-            GroupValue(row, CZapkLicensePageModel::errorCountRole).toInt() == 0)
-            m_pageModel->removeRows(row, 1);
-    }
+    m_pageModel->RemoveSucceededGroups();
     return 0;
 }
 
@@ -150,20 +151,16 @@ void CZapkLicensePageCtrl::start(int iPageModelRow)
         emit startFailed(0);
         return;
     }
-    const int status = GroupValue(iPageModelRow, CZapkLicensePageModel::statusRole).toInt();
+    const int status =
+        m_pageModel->GroupValue(iPageModelRow, CZapkLicensePageModel::statusRole).toInt();
     if (status == Waiting || status == Working) {
         emit startFailed(0);
         return;
     }
     const QString statusIndex =
-        GroupValue(iPageModelRow, CZapkLicensePageModel::statusIndexRole).toString();
+        m_pageModel->GroupValue(iPageModelRow, CZapkLicensePageModel::statusIndexRole).toString();
     m_uploadCtrl->ResetGroupToWaiting(statusIndex);
-    SetGroupValue(iPageModelRow, CZapkLicensePageModel::progressRole, 0);
-    SetGroupValue(iPageModelRow, CZapkLicensePageModel::statusRole, int(Waiting));
-    SetGroupValue(iPageModelRow, CZapkLicensePageModel::errorCountRole, 0);
-    m_waitingList.append(statusIndex);
-    OnStart();
-    setPageStatus(Working);
+    m_queue->enqueue(iPageModelRow);
     emit started();
 }
 
@@ -174,32 +171,21 @@ void CZapkLicensePageCtrl::startOnFailed(int iPageModelRow)
 
 void CZapkLicensePageCtrl::startAllFailed()
 {
-    for (int row = 0; row < m_pageModel->rowCount(); ++row) {
-        if (GroupValue(row, CZapkLicensePageModel::statusRole).toInt() == Finished &&
-            GroupValue(row, CZapkLicensePageModel::errorCountRole).toInt() != 0)
-            start(row);
-    }
-}
-
-int CZapkLicensePageCtrl::GroupRow(const QString& statusIndex) const
-{
-    for (int row = 0; row < m_pageModel->rowCount(); ++row) {
-        if (GroupValue(row, CZapkLicensePageModel::statusIndexRole).toString() == statusIndex)
-            return row;
-    }
-    return -1;
+    m_queue->restartFailedGroups([this](int row) { start(row); });
 }
 
 QVariantList CZapkLicensePageCtrl::GroupEntries(int row) const
 {
-    const int first = GroupValue(row, CZapkLicensePageModel::fileStartIndexRole).toInt();
-    const int last = GroupValue(row, CZapkLicensePageModel::fileEndIndexRole).toInt();
+    const int first =
+        m_pageModel->GroupValue(row, CZapkLicensePageModel::fileStartIndexRole).toInt();
+    const int last = m_pageModel->GroupValue(row, CZapkLicensePageModel::fileEndIndexRole).toInt();
     return m_entries.mid(first, last - first + 1);
 }
 
 int CZapkLicensePageCtrl::CountEntries(int row, bool succeeded) const
 {
-    const QString key = GroupValue(row, CZapkLicensePageModel::statusIndexRole).toString();
+    const QString key =
+        m_pageModel->GroupValue(row, CZapkLicensePageModel::statusIndexRole).toString();
     int n = 0;
     for (const QVariant& value : GroupEntries(row)) {
         const QModelIndex index =
@@ -211,71 +197,41 @@ int CZapkLicensePageCtrl::CountEntries(int row, bool succeeded) const
     return n;
 }
 
-void CZapkLicensePageCtrl::OnStart()
+int CZapkLicensePageCtrl::GroupProgress(int row) const
 {
-    if (m_waitingList.isEmpty()) {
-        emit completed();
-        if (!IsLeaving())
-            setPageStatus(Finished);
-        return;
-    }
-    for (int row = 0; row < m_pageModel->rowCount(); ++row) {
-        if (GroupValue(row, CZapkLicensePageModel::statusRole).toInt() == Working)
-            return;
-    }
-    const int row = GroupRow(m_waitingList.first());
-    if (row < 0)
-        return;
-    m_uploadCtrl->Start(GroupEntries(row), m_waitingList.first());
-    SetGroupValue(row, CZapkLicensePageModel::statusRole, int(Working));
+    const int first =
+        m_pageModel->GroupValue(row, CZapkLicensePageModel::fileStartIndexRole).toInt();
+    const int last = m_pageModel->GroupValue(row, CZapkLicensePageModel::fileEndIndexRole).toInt();
+    return CountEntries(row, true) * 100 / (last - first + 1);
 }
 
-void CZapkLicensePageCtrl::OnDeviceStatusChange(const QModelIndex&, const QModelIndex&,
-                                                const QVector<int>& roles)
+void CZapkLicensePageCtrl::OnStart()
 {
-    if (!roles.isEmpty() && !roles.contains(CDeviceInfo::statusRole))
-        return;
-    if (m_waitingList.isEmpty())
-        return;
-    const int row = GroupRow(m_waitingList.first());
-    if (row < 0)
-        return;
-    const int first = GroupValue(row, CZapkLicensePageModel::fileStartIndexRole).toInt();
-    const int last = GroupValue(row, CZapkLicensePageModel::fileEndIndexRole).toInt();
-    SetGroupValue(row, CZapkLicensePageModel::progressRole,
-                  CountEntries(row, true) * 100 / (last - first + 1));
+    m_queue->startNext();
+}
+
+bool CZapkLicensePageCtrl::AnyGroupWorking() const
+{
+    for (int row = 0; row < m_pageModel->rowCount(); ++row) {
+        if (m_pageModel->GroupValue(row, CZapkLicensePageModel::statusRole).toInt() == Working)
+            return true;
+    }
+    return false;
 }
 
 void CZapkLicensePageCtrl::onComplete()
 {
-    if (m_waitingList.isEmpty())
-        return;
-    const QString statusIndex = m_waitingList.takeFirst();
-    const int row = GroupRow(statusIndex);
-    if (row < 0)
-        return;
-    SetGroupValue(row, CZapkLicensePageModel::statusRole, int(Finished));
-    const int errors = CountEntries(row, false);
-    SetGroupValue(row, CZapkLicensePageModel::errorCountRole, errors);
-    if (const auto record = m_pageModel->recordAt(row))
-        record->failedDevicesModel()->refresh();
-    RefreshFailedModel();
-    if (IsLeaving()) {
-        m_waitingList.clear();
-        emit completed();
-        return;
-    }
-    if (errors == 0 && m_pageModel->rowCount() > 1)
-        m_pageModel->removeRows(row, 1);
-    OnStart();
+    m_queue->headEnded();
 }
 
 void CZapkLicensePageCtrl::cancelWaiting(int iPageModelRow)
 {
-    if (GroupValue(iPageModelRow, CZapkLicensePageModel::statusRole).toInt() != Waiting)
+    if (m_pageModel->GroupValue(iPageModelRow, CZapkLicensePageModel::statusRole).toInt() !=
+        Waiting)
         return;
-    if (m_waitingList.removeOne(
-            GroupValue(iPageModelRow, CZapkLicensePageModel::statusIndexRole).toString()))
+    if (m_queue->remove(
+            m_pageModel->GroupValue(iPageModelRow, CZapkLicensePageModel::statusIndexRole)
+                .toString()))
         m_pageModel->removeRows(iPageModelRow, 1);
 }
 

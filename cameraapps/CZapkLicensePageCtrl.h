@@ -5,7 +5,9 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
 
+class CGroupQueue;
 class CUploadZapkLicenseCtrl;
 class CZapkLicenseDeviceProxyModel;
 class CZapkLicensePageModel;
@@ -37,7 +39,7 @@ public:
     CZapkLicensePageModel* PageModel() const { return m_pageModel; }
     CZapkLicenseDeviceProxyModel* LicenseDeviceView() const { return m_deviceView; }
     QVariantList Entries() const { return m_entries; }
-    QStringList WaitingList() const { return m_waitingList; }
+    QStringList WaitingList() const;
 
 signals:
     void started();
@@ -50,21 +52,19 @@ protected:
 
 private slots:
     void onComplete();
-    void OnDeviceStatusChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                              const QVector<int>& roles);
 
 private:
-    int GroupRow(const QString& statusIndex) const;
-    QVariant GroupValue(int row, int role) const;
-    void SetGroupValue(int row, int role, const QVariant& value);
+    bool AnyGroupWorking() const;
     QVariantList GroupEntries(int row) const;
     int CountEntries(int row, bool succeeded) const;
+    int GroupProgress(int row) const;
 
     CUploadZapkLicenseCtrl* m_uploadCtrl;
     CZapkLicensePageModel* m_pageModel;
     CZapkLicenseDeviceProxyModel* m_deviceView = nullptr;
+    // Keyed by status index; it goes before the page's children, whose changes it follows.
+    std::unique_ptr<CGroupQueue> m_queue;
     ZapkLicensePageCtrlLogic m_logic;
     QVariantList m_entries;
-    QStringList m_waitingList;
     int m_groupCounter = 0;
 };

@@ -2,10 +2,10 @@
 
 #include "CPageCtrl.h"
 
-#include <QMutex>
 #include <QUrl>
-#include <deque>
+#include <memory>
 
+class CGroupQueue;
 class CUploadZapkPackageCtrl;
 class CZapkPackagePageModel;
 
@@ -47,20 +47,14 @@ protected:
 protected slots:
     void OnCtrlComplete() override;
 
-private slots:
-    void OnDeviceStatusChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                              const QVector<int>& roles);
-
 private:
-    int GroupRow(const QString& statusIndex) const;
-    QVariant GroupValue(int row, int role) const;
-    void SetGroupValue(int row, int role, const QVariant& value);
-    int CountDevices(int code, bool equal) const;
-    void RemoveSucceededGroups();
+    bool StartGroup(int row, const QString& statusIndex);
+    // The page's devices whose code under statusIndex is (equal) or is not code.
+    int CountDevices(const QString& statusIndex, int code, bool equal) const;
 
     CUploadZapkPackageCtrl* m_uploadCtrl;
     CZapkPackagePageModel* m_pageModel;
-    std::deque<QString> m_waitingQueue;
-    mutable QMutex m_queueMutex;
+    // Keyed by status index; it goes before the page's children, whose changes it follows.
+    std::unique_ptr<CGroupQueue> m_queue;
     int m_groupCounter = 0;
 };

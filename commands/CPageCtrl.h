@@ -95,6 +95,9 @@ protected slots:
                               const QVector<int>& roles);
 
 private:
+    // A group page's queue reports the page's status and completion as the page itself would.
+    friend class CGroupQueue;
+
     void RebuildStatusCache() const;
 
     QPointer<CModelCtrl> m_mainModelCtrl;

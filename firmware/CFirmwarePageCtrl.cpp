@@ -7,18 +7,25 @@
 #include "CFirmwareDevicesProxyModel.h"
 #include "CFirmwarePageInfo.h"
 #include "CFirmwarePageModel.h"
+#include "CGroupQueue.h"
 #include "CModelCtrl.h"
 #include "CStatusMapFilterModel.h"
 #include "CUpgradeFirmwareCtrl.h"
 #include "ModelNames.h"
 
-#include <QMutexLocker>
 #include <QSortFilterProxyModel>
 #include <QtDebug>
 
 CFirmwarePageCtrl::CFirmwarePageCtrl(QObject* parent)
     : CPageCtrl(parent), m_upgradeCtrl(new CUpgradeFirmwareCtrl(this)),
-      m_pageModel(new CFirmwarePageModel(this))
+      m_pageModel(new CFirmwarePageModel(this)),
+      m_queue(std::make_unique<CGroupQueue>(
+          this, m_pageModel, CFirmwarePageModel::groupNameRole,
+          CGroupQueue::Hooks{[this] { return m_upgradeCtrl->IsWorking(); },
+                             [this](int row, const QString&) { return StartGroup(row); },
+                             [this](int row, const QString&) { return CountGroupErrors(row); },
+                             [this](int row, const QString&) { return GroupProgress(row); },
+                             [this](int) { CopyFirmwareBack(); }}))
 {
     // Queued connections and signal spies carry the error by its type name.
     qRegisterMetaType<CFirmwarePageCtrl::E_Open_File_Error>();
@@ -26,9 +33,7 @@ CFirmwarePageCtrl::CFirmwarePageCtrl(QObject* parent)
     AttachDevicesCtrl();
     connect(m_upgradeCtrl, &CUpgradeFirmwareCtrl::allVerified, this,
             &CFirmwarePageCtrl::OnCtrlComplete);
-    // Direct, so that a group's progress follows each status write at once.
-    connect(StatusLayer(), &QAbstractItemModel::dataChanged, this,
-            &CFirmwarePageCtrl::OnDeviceStatusChange, Qt::DirectConnection);
+    m_queue->watch(StatusLayer());
     connect(m_pageModel, &QAbstractItemModel::dataChanged, this,
             &CFirmwarePageCtrl::OnPageModelDataChanged);
 }
@@ -55,8 +60,7 @@ bool CFirmwarePageCtrl::SetMainModelCtrl(QObject* ctrl)
 
 QStringList CFirmwarePageCtrl::WaitingQueue() const
 {
-    QMutexLocker lock(&m_queueMutex);
-    return QStringList(m_waitingQueue.begin(), m_waitingQueue.end());
+    return m_queue->keys();
 }
 
 void CFirmwarePageCtrl::SetupModels()
@@ -88,16 +92,6 @@ void CFirmwarePageCtrl::AttachDevicesCtrl()
     m_upgradeCtrl->SetModel(m_groupView->sourceModel());
 }
 
-QVariant CFirmwarePageCtrl::GroupValue(int row, int role) const
-{
-    return m_pageModel->data(m_pageModel->index(row, 0), role);
-}
-
-void CFirmwarePageCtrl::SetGroupValue(int row, int role, const QVariant& value)
-{
-    m_pageModel->setData(m_pageModel->index(row, 0), value, role);
-}
-
 void CFirmwarePageCtrl::SetApplyButtonAvailable(bool available)
 {
     if (m_isApplyButtonAvailable == available)
@@ -109,10 +103,7 @@ void CFirmwarePageCtrl::SetApplyButtonAvailable(bool available)
 void CFirmwarePageCtrl::enterPage()
 {
     CPageCtrl::enterPage();
-    {
-        QMutexLocker lock(&m_queueMutex);
-        m_waitingQueue.clear();
-    }
+    m_queue->clear();
     setProgress(0);
     setErrorCount(0);
     setPageStatus(Nothing);
@@ -130,7 +121,7 @@ void CFirmwarePageCtrl::enterPage()
 void CFirmwarePageCtrl::BuildGroups()
 {
     m_groupView->sortGroups(Qt::AscendingOrder);
-    std::deque<std::shared_ptr<CFirmwarePageInfo>> groups;
+    std::deque<std::shared_ptr<CGroupPageInfo>> groups;
     const int rows = m_groupView->rowCount();
     const auto modelAt = [this](int i) {
         return m_groupView->index(i, 0).data(CDeviceInfo::modelRole).toString();
@@ -178,7 +169,8 @@ void CFirmwarePageCtrl::setDisplayDevices(int iPageModelRow)
     if (iPageModelRow < 0 || iPageModelRow >= m_pageModel->rowCount())
         return;
     m_groupView->setShowAll(false);
-    m_groupView->setRows(GroupValue(iPageModelRow, CFirmwarePageModel::rowNumListRole).toList());
+    m_groupView->setRows(
+        m_pageModel->GroupValue(iPageModelRow, CFirmwarePageModel::rowNumListRole).toList());
 }
 
 void CFirmwarePageCtrl::setDisplayAllDevices()
@@ -192,17 +184,20 @@ void CFirmwarePageCtrl::setFirmwarePath(int iPageModelRow, const QUrl& firmwareU
         emit openFileFailed(InvalidGroupIndex);
         return;
     }
-    const int status = GroupValue(iPageModelRow, CFirmwarePageModel::statusRole).toInt();
+    const int status =
+        m_pageModel->GroupValue(iPageModelRow, CFirmwarePageModel::statusRole).toInt();
     if (status != Nothing && status != Finished && status != Loading) {
         emit openFileFailed(GroupCurrentlyWorking);
         return;
     }
-    const QString model = GroupValue(iPageModelRow, CFirmwarePageModel::modelRole).toString();
+    const QString model =
+        m_pageModel->GroupValue(iPageModelRow, CFirmwarePageModel::modelRole).toString();
     m_upgradeCtrl->ClearModelStatus(model);
-    SetGroupValue(iPageModelRow, CFirmwarePageModel::firmwarePathRole, firmwareUrl.toLocalFile());
-    SetGroupValue(iPageModelRow, CFirmwarePageModel::filenameRole,
-                  firmwareUrl.fileName(QUrl::FullyDecoded));
-    SetGroupValue(iPageModelRow, CFirmwarePageModel::statusRole, int(Loading));
+    m_pageModel->SetGroupValue(iPageModelRow, CFirmwarePageModel::firmwarePathRole,
+                               firmwareUrl.toLocalFile());
+    m_pageModel->SetGroupValue(iPageModelRow, CFirmwarePageModel::filenameRole,
+                               firmwareUrl.fileName(QUrl::FullyDecoded));
+    m_pageModel->SetGroupValue(iPageModelRow, CFirmwarePageModel::statusRole, int(Loading));
     emit fileOpened(iPageModelRow);
 }
 
@@ -213,7 +208,7 @@ void CFirmwarePageCtrl::setScript(bool bIsScript)
 
 void CFirmwarePageCtrl::setNeedRemoveAfter(bool bNeed)
 {
-    m_needRemoveAfter = bNeed;
+    m_queue->setRemoveSucceeded(bNeed);
 }
 
 bool CFirmwarePageCtrl::CanStartGroup(int row) const
@@ -222,12 +217,12 @@ bool CFirmwarePageCtrl::CanStartGroup(int row) const
         qDebug().noquote() << "CFirmwarePageCtrl::start error: Invalid index" << row;
         return false;
     }
-    if (GroupValue(row, CFirmwarePageModel::firmwarePathRole).toString().isEmpty()) {
+    if (m_pageModel->GroupValue(row, CFirmwarePageModel::firmwarePathRole).toString().isEmpty()) {
         qDebug().noquote() << "CFirmwarePageCtrl::start error: File path is not set for group"
                            << row;
         return false;
     }
-    const int status = GroupValue(row, CFirmwarePageModel::statusRole).toInt();
+    const int status = m_pageModel->GroupValue(row, CFirmwarePageModel::statusRole).toInt();
     if (status == Waiting || status == Working || status == Nothing) {
         qDebug().noquote() << "CFirmwarePageCtrl::start info: Group status" << status
                            << "cannot started for group" << row;
@@ -259,75 +254,41 @@ void CFirmwarePageCtrl::startAll()
 
 void CFirmwarePageCtrl::startAllFailed()
 {
-    for (int row = 0; row < m_pageModel->rowCount(); ++row) {
-        if (GroupValue(row, CFirmwarePageModel::statusRole).toInt() != Finished ||
-            GroupValue(row, CFirmwarePageModel::errorCountRole).toInt() == 0)
-            continue;
-        if (CanStartGroup(row))
-            EnqueueGroup(row);
-        else
-            emit startFailed(0);
-    }
+    m_queue->restartFailedGroups([this](int row) { start(row); });
 }
 
 void CFirmwarePageCtrl::EnqueueGroup(int row)
 {
-    SetGroupValue(row, CFirmwarePageModel::statusRole, int(Waiting));
-    SetGroupValue(row, CFirmwarePageModel::progressRole, 0);
-    SetGroupValue(row, CFirmwarePageModel::errorCountRole, 0);
-    m_upgradeCtrl->MarkModelWaiting(GroupValue(row, CFirmwarePageModel::modelRole).toString());
-    {
-        QMutexLocker lock(&m_queueMutex);
-        m_waitingQueue.push_back(GroupValue(row, CFirmwarePageModel::groupNameRole).toString());
-    }
-    OnStart();
-    setPageStatus(Working);
+    // The devices wait before the group is queued: the queue may start it at once.
+    m_upgradeCtrl->MarkModelWaiting(
+        m_pageModel->GroupValue(row, CFirmwarePageModel::modelRole).toString());
+    m_queue->enqueue(row);
     emit started();
-}
-
-int CFirmwarePageCtrl::GroupRow(const QString& name) const
-{
-    if (m_pageModel->rowCount() == 0)
-        return -1;
-    const QModelIndexList hits =
-        m_pageModel->match(m_pageModel->index(0, 0), CFirmwarePageModel::groupNameRole, name, 1,
-                           Qt::MatchFixedString | Qt::MatchCaseSensitive | Qt::MatchWrap);
-    return hits.isEmpty() ? -1 : hits.first().row();
 }
 
 void CFirmwarePageCtrl::OnStart()
 {
-    if (m_upgradeCtrl->IsWorking())
-        return;
-    QString name;
-    {
-        QMutexLocker lock(&m_queueMutex);
-        if (m_waitingQueue.empty()) {
-            lock.unlock();
-            emit completed();
-            if (!IsLeaving())
-                setPageStatus(Finished);
-            return;
-        }
-        name = m_waitingQueue.front();
-    }
-    const int row = GroupRow(name);
-    if (row < 0)
-        return;
-    const QString firmwareModel = GroupValue(row, CFirmwarePageModel::firmwareModelRole).toString();
-    const QString model = GroupValue(row, CFirmwarePageModel::modelRole).toString();
-    const QString path = GroupValue(row, CFirmwarePageModel::firmwarePathRole).toString();
+    m_queue->startNext();
+}
+
+bool CFirmwarePageCtrl::StartGroup(int row)
+{
+    const QString firmwareModel =
+        m_pageModel->GroupValue(row, CFirmwarePageModel::firmwareModelRole).toString();
+    const QString model = m_pageModel->GroupValue(row, CFirmwarePageModel::modelRole).toString();
+    const QString path =
+        m_pageModel->GroupValue(row, CFirmwarePageModel::firmwarePathRole).toString();
     if (path.isEmpty())
-        return;
+        return false;
     if (m_upgradeCtrl->Start(model, firmwareModel, path))
-        SetGroupValue(row, CFirmwarePageModel::statusRole, int(Working));
-    else
-        emit startFailed(0);
+        return true;
+    emit startFailed(0);
+    return false;
 }
 
 int CFirmwarePageCtrl::CountGroupErrors(int row) const
 {
-    const QString model = GroupValue(row, CFirmwarePageModel::modelRole).toString();
+    const QString model = m_pageModel->GroupValue(row, CFirmwarePageModel::modelRole).toString();
     QAbstractItemModel* layer = StatusLayer();
     int errors = 0;
     for (int i = 0; i < layer->rowCount(); ++i) {
@@ -358,42 +319,15 @@ void CFirmwarePageCtrl::CopyFirmwareBack()
 
 void CFirmwarePageCtrl::OnCtrlComplete()
 {
-    QString name;
-    {
-        QMutexLocker lock(&m_queueMutex);
-        if (!m_waitingQueue.empty()) {
-            name = m_waitingQueue.front();
-            m_waitingQueue.pop_front();
-        }
-    }
-    const int row = GroupRow(name);
-    if (row < 0)
-        return;
-    SetGroupValue(row, CFirmwarePageModel::statusRole, int(Finished));
-    SetGroupValue(row, CFirmwarePageModel::errorCountRole, CountGroupErrors(row));
-    if (const std::shared_ptr<CFirmwarePageInfo> record = m_pageModel->recordAt(row))
-        record->failedDevicesModel()->refresh();
-    RefreshFailedModel();
-    CopyFirmwareBack();
-    if (IsLeaving()) {
-        {
-            QMutexLocker lock(&m_queueMutex);
-            m_waitingQueue.clear();
-        }
-        emit completed();
-        return;
-    }
-    if (m_needRemoveAfter && GroupValue(row, CFirmwarePageModel::statusRole).toInt() == Finished &&
-        GroupValue(row, CFirmwarePageModel::errorCountRole).toInt() < 1 &&
-        m_pageModel->rowCount() > 1)
-        m_pageModel->removeRows(row, 1);
-    OnStart();
+    m_queue->headEnded();
 }
 
 void CFirmwarePageCtrl::cancelWaiting(int iPageModelRow)
 {
-    const int status = GroupValue(iPageModelRow, CFirmwarePageModel::statusRole).toInt();
-    const QString name = GroupValue(iPageModelRow, CFirmwarePageModel::groupNameRole).toString();
+    const int status =
+        m_pageModel->GroupValue(iPageModelRow, CFirmwarePageModel::statusRole).toInt();
+    const QString name =
+        m_pageModel->GroupValue(iPageModelRow, CFirmwarePageModel::groupNameRole).toString();
     if (status == Waiting) {
         if (!RemoveListWaitingGroup(name)) {
             qDebug().noquote() << "Cannot remove group" << name;
@@ -403,20 +337,15 @@ void CFirmwarePageCtrl::cancelWaiting(int iPageModelRow)
         qDebug() << "Cannot cancel a group which is neither waiting nor loading";
         return;
     }
-    SetGroupValue(iPageModelRow, CFirmwarePageModel::statusRole, int(Nothing));
+    m_pageModel->SetGroupValue(iPageModelRow, CFirmwarePageModel::statusRole, int(Nothing));
     m_upgradeCtrl->ClearModelStatus(
-        GroupValue(iPageModelRow, CFirmwarePageModel::modelRole).toString());
+        m_pageModel->GroupValue(iPageModelRow, CFirmwarePageModel::modelRole).toString());
 }
 
 bool CFirmwarePageCtrl::RemoveListWaitingGroup(const QString& name)
 {
-    QMutexLocker lock(&m_queueMutex);
-    for (auto it = m_waitingQueue.begin(); it != m_waitingQueue.end(); ++it) {
-        if (*it == name) {
-            m_waitingQueue.erase(it);
-            return true;
-        }
-    }
+    if (m_queue->remove(name))
+        return true;
     qDebug().noquote() << "CFirmwarePageCtrl::RemoveListWaitingGroup error: Group" << name
                        << "is not waiting";
     return false;
@@ -424,10 +353,11 @@ bool CFirmwarePageCtrl::RemoveListWaitingGroup(const QString& name)
 
 int CFirmwarePageCtrl::GroupProgress(int row) const
 {
-    const int n = GroupValue(row, CFirmwarePageModel::countRole).toInt();
+    const int n = m_pageModel->GroupValue(row, CFirmwarePageModel::countRole).toInt();
     if (n < 1)
         return 0;
-    const QVariantList rows = GroupValue(row, CFirmwarePageModel::rowNumListRole).toList();
+    const QVariantList rows =
+        m_pageModel->GroupValue(row, CFirmwarePageModel::rowNumListRole).toList();
     if (rows.isEmpty())
         return 50;
     int notUploaded = 0, uploaded = 0, verified = 0, other = 0;
@@ -450,23 +380,6 @@ int CFirmwarePageCtrl::GroupProgress(int row) const
     return verified * 50 / n + 50;
 }
 
-void CFirmwarePageCtrl::OnDeviceStatusChange(const QModelIndex&, const QModelIndex&,
-                                             const QVector<int>& roles)
-{
-    if (!roles.isEmpty() && !roles.contains(CDeviceInfo::statusRole))
-        return;
-    QString name;
-    {
-        QMutexLocker lock(&m_queueMutex);
-        if (m_waitingQueue.empty())
-            return;
-        name = m_waitingQueue.front();
-    }
-    const int row = GroupRow(name);
-    if (row >= 0)
-        SetGroupValue(row, CFirmwarePageModel::progressRole, GroupProgress(row));
-}
-
 void CFirmwarePageCtrl::OnPageModelDataChanged(const QModelIndex&, const QModelIndex&,
                                                const QVector<int>& roles)
 {
@@ -474,6 +387,6 @@ void CFirmwarePageCtrl::OnPageModelDataChanged(const QModelIndex&, const QModelI
         return;
     bool available = false;
     for (int row = 0; row < m_pageModel->rowCount() && !available; ++row)
-        available = GroupValue(row, CFirmwarePageModel::statusRole).toInt() == Loading;
+        available = m_pageModel->GroupValue(row, CFirmwarePageModel::statusRole).toInt() == Loading;
     SetApplyButtonAvailable(available);
 }

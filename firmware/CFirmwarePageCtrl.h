@@ -2,12 +2,12 @@
 
 #include "CPageCtrl.h"
 
-#include <QMutex>
 #include <QPointer>
 #include <QUrl>
-#include <deque>
+#include <memory>
 
 class CFirmwareDevicesProxyModel;
+class CGroupQueue;
 class CModelCtrl;
 class CFirmwarePageModel;
 class CUpgradeFirmwareCtrl;
@@ -72,8 +72,6 @@ protected slots:
     void OnCtrlComplete() override;
 
 private slots:
-    void OnDeviceStatusChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                              const QVector<int>& roles);
     void OnPageModelDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                 const QVector<int>& roles);
 
@@ -81,22 +79,19 @@ private:
     void BuildGroups();
     bool CanStartGroup(int row) const;
     void EnqueueGroup(int row);
-    int GroupRow(const QString& name) const;
+    bool StartGroup(int row);
     int GroupProgress(int row) const;
     int CountGroupErrors(int row) const;
     bool RemoveListWaitingGroup(const QString& name);
     void CopyFirmwareBack();
-    void SetGroupValue(int row, int role, const QVariant& value);
-    QVariant GroupValue(int row, int role) const;
     void SetApplyButtonAvailable(bool available);
 
     CUpgradeFirmwareCtrl* m_upgradeCtrl;
     // The main view's controller, kept here too: new firmware is written back through it.
     QPointer<CModelCtrl> m_mainCtrl;
-    std::deque<QString> m_waitingQueue;
-    mutable QMutex m_queueMutex;
     CFirmwareDevicesProxyModel* m_groupView = nullptr;
     CFirmwarePageModel* m_pageModel;
+    // Keyed by group name; it goes before the page's children, whose changes it follows.
+    std::unique_ptr<CGroupQueue> m_queue;
     bool m_isApplyButtonAvailable = false;
-    bool m_needRemoveAfter = true;
 };

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QQmlEngine>
 #include <QtDebug>
 
 const QString CBatchSetupPageCtrl::kDefaultExportFileName =
@@ -178,11 +177,8 @@ void CBatchSetupPageCtrl::OnSetDevicesComplete()
 
 QObject* CBatchSetupPageCtrl::GetUISet(int iChannel, QString strUid)
 {
-    QObject* set = m_manager->GetOptionListPtr(strUid, iChannel);
-    // The manager owns its lists; QML must never collect one.
-    if (set)
-        QQmlEngine::setObjectOwnership(set, QQmlEngine::CppOwnership);
-    return set;
+    // The manager owns its lists and marks them so when it makes them: QML never collects one.
+    return m_manager->GetOptionListPtr(strUid, iChannel);
 }
 
 QString CBatchSetupPageCtrl::getDevicePackDynamicJSFilename() const

@@ -3,6 +3,7 @@
 #include "CCsvParser.h"
 #include "CCustomizeCheckingOptionList.h"
 #include "CTimeZoneOptionList.h"
+#include "QmlOwnership.h"
 #include "SetupContentUids.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,8 @@ std::shared_ptr<COptionList> CSetupContentManager::CreateUISet(const QString& ui
             list = new CCustomizeCheckingOptionList(this);
         else
             list = new COptionList(this);
+        // QML receives the lists from an invokable (CBatchSetupPageCtrl::GetUISet).
+        keepCppOwned(list);
         return std::shared_ptr<COptionList>(list);
     } catch (const std::bad_alloc&) {
         qDebug() << "Failed to allocate memory in CSetupContentManager";
