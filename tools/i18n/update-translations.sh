@@ -31,7 +31,7 @@ lupdate=${LUPDATE:-/usr/lib/qt5/bin/lupdate}
 }
 
 # The user interface and every controller whose messages reach it.
-sources="src/qml app devices commands maintenance batchsetup firmware cameraapps remotecontrol platform"
+sources="src/qml app core devices commands maintenance mainpage batchsetup firmware cameraapps remotecontrol platform"
 
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
