@@ -1,9 +1,12 @@
 #include "CNetworkControl.h"
 
+#include "COwnerOnlyFile.h"
+
 #include "CInterfaceList.h"
 #include "CNetlinkRoute.h"
 #include "CScodeError.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QtDebug>
 #include <arpa/inet.h>
@@ -94,7 +97,13 @@ bool isLinkLocal(uint32_t address)
 
 std::unique_ptr<QSettings> openRecord()
 {
-    return std::make_unique<QSettings>(kOrganisation, kApplication);
+    auto record = std::make_unique<QSettings>(kOrganisation, kApplication);
+    // The record tells which addresses this machine took on which networks. QSettings keeps the
+    // mode of the file it replaces, so an owner-only file stays owner-only.
+    const QString path = record->fileName();
+    COwnerOnlyFile::makeFolder(QFileInfo(path).path());
+    COwnerOnlyFile::prepare(path);
+    return record;
 }
 
 void storeRecord(int interfaceIndex, const QString& value)

@@ -229,11 +229,16 @@ int main(int argc, char* argv[])
     // while the scene is being torn down.
     std::shared_ptr<UIRemoteControl> remoteControl;
     if (readSettingsValue(QStringLiteral("uiRemoteControl"), false).toBool()) {
-        const int port =
+        UIRemoteControl::ListenConfig config;
+        config.port =
             readSettingsValue(QStringLiteral("uiRemoteControlPort"), UIRemoteControl::kDefaultPort)
                 .toInt();
+        config.address =
+            readSettingsValue(QStringLiteral("uiRemoteControlAddress"), QString()).toString();
+        config.token =
+            readSettingsValue(QStringLiteral("uiRemoteControlToken"), QString()).toString();
         remoteControl = std::make_shared<UIRemoteControl>(engine.rootObjects().first(),
-                                                          engine.rootContext(), port);
+                                                          engine.rootContext(), config);
     }
 
     return app.exec();

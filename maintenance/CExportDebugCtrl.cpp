@@ -1,5 +1,7 @@
 #include "CExportDebugCtrl.h"
 
+#include "COwnerOnlyFile.h"
+
 #include "CCorvaneTableStatus.h"
 #include "CDeviceInfo.h"
 #include "CExportFileCtrl.h"
@@ -57,7 +59,8 @@ bool CExportDebugCtrl::Start()
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmm"));
     // Paths stay absolute: the program's working directory is nobody's business here.
     const QDir root(QDir(m_rootDir).absolutePath());
-    if (root.mkpath(name))
+    // Backups hold the devices' accounts: the run folder and all below it are the owner's only.
+    if (COwnerOnlyFile::makeFolder(root.absoluteFilePath(name)))
         m_runFolder = QDir::cleanPath(root.absoluteFilePath(name));
     else
         m_runFolder = root.absolutePath();
@@ -171,12 +174,12 @@ bool CExportDebugCtrl::SaveFile(const QModelIndex& index, const QVariantMap& res
     if (name.isEmpty())
         return false;
     const QString folder = DeviceFolder(index);
-    if (!QDir().mkpath(folder))
+    if (!COwnerOnlyFile::makeFolder(folder))
         return false;
     // A second run in the same minute writes into the same folder: a download that cannot be
     // stored completely must not destroy the one the earlier run stored.
     QSaveFile file(exportPath(folder, name));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!COwnerOnlyFile::openSaveFile(file, QIODevice::WriteOnly))
         return false;
     const QByteArray body = response.value(QStringLiteral("message")).toByteArray();
     // The buffer's last part goes out at the flush; commit() alone would not notice it failing.

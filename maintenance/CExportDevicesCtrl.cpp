@@ -1,5 +1,7 @@
 #include "CExportDevicesCtrl.h"
 
+#include "COwnerOnlyFile.h"
+
 #include "CCorvaneTableStatus.h"
 #include "CDeviceInfo.h"
 #include "CGetParamCtrl.h"
@@ -152,8 +154,9 @@ bool CExportDevicesCtrl::WriteExportFile(const QList<QVariantMap>& records)
 {
     // The list goes to a file beside the target and replaces it only once complete, so a disk
     // that fills up half-way leaves the earlier export (a retry writes the same file) intact.
+    // The list maps a site's cameras: for its owner's eyes only.
     QSaveFile file(FilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    if (!COwnerOnlyFile::openSaveFile(file, QIODevice::WriteOnly | QIODevice::Text)) {
         qDebug() << "CExportDevicesCtrl::WriteExportFile.open() failed";
         return false;
     }

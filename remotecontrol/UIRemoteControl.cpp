@@ -1,5 +1,6 @@
 #include "UIRemoteControl.h"
 
+#include "CRemoteAccess.h"
 #include "CRemoteInput.h"
 #include "CRemoteObjectFinder.h"
 
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
+#include <QtDebug>
 
 namespace {
 
@@ -56,24 +58,63 @@ QPoint windowPoint(QQuickItem* item, const QVariantMap& params, const char* xNam
 
 UIRemoteControl::UIRemoteControl(QObject* rootObject, QQmlContext* rootContext, int port,
                                  QObject* fallbackWindow, QObject* parent)
+    : UIRemoteControl(rootObject, rootContext, loopbackConfig(port), fallbackWindow, parent)
+{}
+
+UIRemoteControl::UIRemoteControl(QObject* rootObject, QQmlContext* rootContext,
+                                 const ListenConfig& config, QObject* fallbackWindow,
+                                 QObject* parent)
     : QObject(parent), m_rootObject(rootObject), m_fallbackWindow(fallbackWindow),
-      m_rootContext(rootContext), m_server(new QTcpServer(this))
+      m_rootContext(rootContext), m_server(new QTcpServer(this)), m_token(config.token)
 {
-    const quint16 listenPort = port >= 1 && port <= 65535 ? quint16(port) : quint16(kDefaultPort);
-    if (!m_server->listen(QHostAddress::Any, listenPort))
+    listen(config);
+}
+
+UIRemoteControl::~UIRemoteControl() = default;
+
+UIRemoteControl::ListenConfig UIRemoteControl::loopbackConfig(int port)
+{
+    ListenConfig config;
+    config.port = port;
+    return config;
+}
+
+void UIRemoteControl::listen(const ListenConfig& config)
+{
+    QHostAddress address;
+    if (!CRemoteAccess::listenAddress(config.address, &address)) {
+        qDebug() << "UIRemoteControl: not listening: uiRemoteControlAddress names no address:"
+                 << config.address;
+        return;
+    }
+    if (!CRemoteAccess::mayListen(address, config.token)) {
+        qDebug() << "UIRemoteControl: not listening on" << address.toString()
+                 << "without uiRemoteControlToken";
+        return;
+    }
+    const quint16 listenPort =
+        config.port >= 1 && config.port <= 65535 ? quint16(config.port) : config.fallbackPort;
+    if (!m_server->listen(address, listenPort))
         return;
     m_timer = std::make_shared<MyTimer>();
     connect(m_server, &QTcpServer::newConnection, this, &UIRemoteControl::HandleNewClientConnected);
 }
 
-UIRemoteControl::~UIRemoteControl() = default;
-
 void UIRemoteControl::HandleNewClientConnected()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        m_clients.append(socket);
         connect(socket, &QTcpSocket::disconnected, this, &UIRemoteControl::ReleaseClient);
         connect(socket, &QTcpSocket::readyRead, this, &UIRemoteControl::ReadDataFromClient);
+        if (m_token.isEmpty()) {
+            m_clients.append(socket);
+            continue;
+        }
+        m_unadmitted.append(socket);
+        // A connection that never speaks must not hold its socket for ever.
+        QTimer::singleShot(kTokenTimeoutMs, socket, [this, socket] {
+            if (m_unadmitted.contains(socket))
+                refuse(socket, "no token in time");
+        });
     }
 }
 
@@ -84,6 +125,7 @@ void UIRemoteControl::ReleaseClient()
         return;
     // Its queued messages stay and are dropped when their turn comes.
     m_clients.removeOne(socket);
+    m_unadmitted.removeOne(socket);
     socket->deleteLater();
 }
 
@@ -93,12 +135,43 @@ void UIRemoteControl::ReadDataFromClient()
     if (!socket)
         return;
     const QByteArray batch = socket->readAll();
-    for (const QByteArray& message : CRemoteMessageCodec::splitBatch(batch))
+    QList<QByteArray> messages = CRemoteMessageCodec::splitBatch(batch);
+    if (m_unadmitted.contains(socket) && !admit(socket, messages))
+        return;
+    for (const QByteArray& message : qAsConst(messages))
         m_queue.append({CRemoteMessageCodec::messageText(message), socket});
-    if (!m_busy) {
+    if (!m_busy && !m_queue.isEmpty()) {
         m_busy = true;
         ScheduleParse();
     }
+}
+
+bool UIRemoteControl::admit(QTcpSocket* socket, QList<QByteArray>& messages)
+{
+    // Nothing but white space yet: the token may still come (until the time-out).
+    if (messages.size() == 1 && messages.first().isEmpty())
+        return false;
+    const QByteArray first = messages.takeFirst();
+    if (!CRemoteAccess::showsToken(first, m_token)) {
+        refuse(socket, "the first message did not show the token");
+        return false;
+    }
+    m_unadmitted.removeOne(socket);
+    m_clients.append(socket);
+    // The token message gets its reply at once: nothing of this client can be queued before it.
+    SendReply(socket, true, QVariant());
+    return true;
+}
+
+void UIRemoteControl::refuse(QTcpSocket* socket, const char* reason)
+{
+    // What the client sent is never printed: it may be a mistyped token.
+    qDebug().noquote() << "UIRemoteControl: refused a connection from"
+                       << socket->peerAddress().toString() << "-" << reason;
+    m_unadmitted.removeOne(socket);
+    m_clients.removeOne(socket);
+    socket->abort();
+    socket->deleteLater();
 }
 
 void UIRemoteControl::ScheduleParse()

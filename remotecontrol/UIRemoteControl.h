@@ -3,6 +3,7 @@
 #include "CRemoteMessageCodec.h"
 #include "MyTimer.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -21,7 +22,8 @@ class QWindow;
 // command and objects of the QML scene; each gets one JSON reply. Everything runs on the GUI
 // thread and one message is processed at a time, across all clients, in the order read.
 //
-// It has no authentication and listens on every interface: switch it on for test machines only.
+// It listens on loopback unless told otherwise. With a token, a connection is served only after
+// its first message showed the token; anywhere but loopback a token is required (CRemoteAccess).
 class UIRemoteControl : public QObject
 {
     Q_OBJECT
@@ -30,15 +32,34 @@ public:
     using ParsedMessageInfo = CRemoteMessageCodec::MessageInfo;
 
     static constexpr int kDefaultPort = 34541;
+    // How long a connection may take to show the token before it is closed.
+    static constexpr int kTokenTimeoutMs = 10000;
 
-    // Listens on every interface at port (kDefaultPort when port is outside 1..65535). When that
-    // fails the object stays idle. fallbackWindow is what an unknown window name resolves to.
+    struct ListenConfig
+    {
+        int port = kDefaultPort;
+        // CRemoteAccess::listenAddress: empty means loopback.
+        QString address;
+        // Empty: no token asked for (allowed on loopback only).
+        QString token;
+        // The port used when port is outside 1..65535.
+        quint16 fallbackPort = kDefaultPort;
+    };
+
+    // Listens on loopback at port (kDefaultPort when port is outside 1..65535), without a token.
+    // When that fails the object stays idle. fallbackWindow is what an unknown window name
+    // resolves to.
     UIRemoteControl(QObject* rootObject, QQmlContext* rootContext, int port,
+                    QObject* fallbackWindow = nullptr, QObject* parent = nullptr);
+    // Listens where config says. An address that names none, or one beyond loopback without a
+    // token, leaves the object idle with a debug line.
+    UIRemoteControl(QObject* rootObject, QQmlContext* rootContext, const ListenConfig& config,
                     QObject* fallbackWindow = nullptr, QObject* parent = nullptr);
     ~UIRemoteControl() override;
 
     bool isListening() const { return m_server->isListening(); }
     quint16 serverPort() const { return m_server->serverPort(); }
+    QHostAddress serverAddress() const { return m_server->serverAddress(); }
 
 protected:
     virtual bool DoInvoke(const QVariantMap& params);
@@ -76,6 +97,12 @@ private:
         QPointer<QTcpSocket> socket;
     };
 
+    static ListenConfig loopbackConfig(int port);
+    void listen(const ListenConfig& config);
+    // Checks the first message of a connection that has not shown the token yet; true when the
+    // rest of the batch may be served.
+    bool admit(QTcpSocket* socket, QList<QByteArray>& messages);
+    void refuse(QTcpSocket* socket, const char* reason);
     bool isClient(const QPointer<QTcpSocket>& socket) const;
     void execute(const ParsedMessageInfo& info, const QPointer<QTcpSocket>& socket);
     bool dispatch(const ParsedMessageInfo& info, QVariant& value);
@@ -94,5 +121,8 @@ private:
     QTcpServer* m_server = nullptr;
     QList<QueuedMessage> m_queue;
     QList<QTcpSocket*> m_clients;
+    // Connections that have not shown the token yet; their messages never reach the queue.
+    QList<QTcpSocket*> m_unadmitted;
+    QString m_token;
     std::shared_ptr<MyTimer> m_timer;
 };

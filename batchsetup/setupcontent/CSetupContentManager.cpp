@@ -1,5 +1,7 @@
 #include "CSetupContentManager.h"
 
+#include "COwnerOnlyFile.h"
+
 #include "CCsvParser.h"
 #include "CCustomizeCheckingOptionList.h"
 #include "CTimeZoneOptionList.h"
@@ -541,8 +543,9 @@ bool CSetupContentManager::WriteToFile(const QString& path) const
 {
     // The template goes to a file beside the target and replaces it only once complete: a
     // failed save must not leave a half-written template where a good one was.
+    // A template may hold the root password and the SNMP passwords.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    if (!COwnerOnlyFile::openSaveFile(file, QIODevice::WriteOnly | QIODevice::Text)) {
         qDebug() << "Cannot open file in CSetupContentManager::WriteToFile";
         return false;
     }

@@ -39,11 +39,15 @@ def free_port():
 class RemoteClient:
     """One connection to the remote-control server."""
 
-    def __init__(self, port, host="127.0.0.1", timeout=REPLY_TIMEOUT):
+    def __init__(self, port, host="127.0.0.1", timeout=REPLY_TIMEOUT, token=None):
         self.sock = socket.create_connection((host, port), timeout=timeout)
         self.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         self.buffer = b""
         self.decoder = json.JSONDecoder()
+        if token is not None:
+            # A server with uiRemoteControlToken serves a connection only after this.
+            if not self.send({"token": token}).get("result"):
+                raise ConnectionError("the server refused the token")
 
     def close(self):
         self.sock.close()

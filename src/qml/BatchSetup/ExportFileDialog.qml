@@ -4,7 +4,9 @@ import QtQuick.Dialogs 1.3
 // Where a template is exported to; a file of its own so that the page loads it only on demand.
 FileDialog {
     objectName: "SettingPageFileDialogExport"
-    title: qsTr("Export")
+    // Set by the page when the template holds a root password.
+    property string note: ""
+    title: note !== "" ? qsTr("Export") + " — " + note : qsTr("Export")
     nameFilters: [qsTr("CSV files") + " (*.csv)"]
     selectExisting: false
     selectMultiple: false

@@ -39,6 +39,8 @@ Page {
 
     function enterPage() {
         exported = false;
+        // The option lists of a template read since the page was made.
+        rootPasswordSet.fetch();
         if (settingEntries.count > 0)
             settingList.choose(0);
     }
@@ -148,6 +150,18 @@ Page {
         pageCtrl: page.pageCtrl
     }
 
+    // Whether the template sets the devices' root password: its exported file then holds that
+    // password, in the clear.
+    DevicePackUISet {
+        id: rootPasswordSet
+        uid: "uid_root_password"
+        channel: 0
+        checkInteraction: false
+        pageCtrl: page.pageCtrl
+    }
+    readonly property bool holdsRootPassword: rootPasswordSet.currentOpt !== ""
+    readonly property string rootPasswordNote: qsTr("This template holds a device root password. Keep its file private.")
+
     // The template's channel count; a change reaches the model script like any other.
     DevicePackUISet {
         id: channelNum
@@ -203,8 +217,23 @@ Page {
         anchors.top: parent.top
         anchors.topMargin: 20
         anchors.bottom: applyBar.top
-        anchors.bottomMargin: 10
+        anchors.bottomMargin: rootPasswordNote.visible ? rootPasswordNote.height + 14 : 10
         hostWindow: page.hostWindow
+    }
+
+    Text {
+        id: rootPasswordNote
+        objectName: "SettingPageRootPasswordNote"
+        visible: page.holdsRootPassword
+        anchors.left: switcher.left
+        anchors.right: switcher.right
+        anchors.bottom: applyBar.top
+        anchors.bottomMargin: 8
+        text: page.rootPasswordNote
+        color: _GProperty_.errorColor
+        font.family: _GProperty_.defaultFamily
+        font.pixelSize: 13
+        elide: Text.ElideRight
     }
 
     ApplyBar {
@@ -282,6 +311,12 @@ Page {
         id: exportLoader
         active: false
         source: "ExportFileDialog.qml"
+    }
+    Binding {
+        target: exportLoader.item
+        property: "note"
+        value: page.holdsRootPassword ? page.rootPasswordNote : ""
+        when: exportLoader.item !== null
     }
     Connections {
         target: exportLoader.item

@@ -1895,6 +1895,10 @@ Are you sure you want to abort?</source>
         <source>Abort</source>
         <translation>إنهاء</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>يحتوي هذا القالب على كلمة مرور root للجهاز. احتفظ بملفه بعيدًا عن الآخرين.</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>

@@ -1895,6 +1895,10 @@ Opravdu chcete přerušit?</translation>
         <source>Abort</source>
         <translation>Přerušit</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>Tato šablona obsahuje heslo uživatele root zařízení. Uchovávejte její soubor v soukromí.</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>

@@ -1895,6 +1895,10 @@ Voulez-vous vraiment interrompre&#xa0;?</translation>
         <source>Abort</source>
         <translation>Interrompre</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>Ce modèle contient un mot de passe root d&apos;appareil. Gardez son fichier privé.</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>

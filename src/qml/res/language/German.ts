@@ -1895,6 +1895,10 @@ Möchten Sie wirklich beenden?</translation>
         <source>Abort</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>Diese Vorlage enthält ein Root-Passwort für Geräte. Halten Sie die Datei privat.</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>

@@ -1895,6 +1895,10 @@ Vuoi davvero interrompere?</translation>
         <source>Abort</source>
         <translation>Interrompi</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>Questo modello contiene una password root del dispositivo. Mantieni privato il suo file.</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>

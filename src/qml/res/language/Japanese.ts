@@ -1895,6 +1895,10 @@ Are you sure you want to abort?</source>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>このテンプレートにはデバイスの root パスワードが含まれています。ファイルは他人に見せないでください。</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>

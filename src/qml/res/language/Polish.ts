@@ -1895,6 +1895,10 @@ Czy na pewno chcesz przerwać?</translation>
         <source>Abort</source>
         <translation>Przerwij</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>Ten szablon zawiera hasło root urządzenia. Nie udostępniaj jego pliku innym.</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>

@@ -1895,6 +1895,10 @@ Tem certeza de que deseja interromper?</translation>
         <source>Abort</source>
         <translation>Interromper</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>Este modelo contém uma senha root do dispositivo. Mantenha o arquivo privado.</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>

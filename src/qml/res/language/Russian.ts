@@ -1895,6 +1895,10 @@ Are you sure you want to abort?</source>
         <source>Abort</source>
         <translation>Прервать</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>Этот шаблон содержит пароль root устройства. Не давайте доступ к его файлу посторонним.</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>

@@ -1895,6 +1895,10 @@ Are you sure you want to abort?</source>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>此模板包含设备的 root 密码。请妥善保管其文件，勿让他人访问。</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>

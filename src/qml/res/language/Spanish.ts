@@ -1895,6 +1895,10 @@ Are you sure you want to abort?</source>
         <source>Abort</source>
         <translation>Interrumpir</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>Esta plantilla contiene una contraseña root del dispositivo. Mantenga su archivo privado.</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>

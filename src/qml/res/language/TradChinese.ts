@@ -1895,6 +1895,10 @@ Are you sure you want to abort?</source>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
+    <message>
+        <source>This template holds a device root password. Keep its file private.</source>
+        <translation>此範本包含裝置的 root 密碼。請妥善保管其檔案，勿讓他人存取。</translation>
+    </message>
 </context>
 <context>
     <name>SnmpAccount</name>
