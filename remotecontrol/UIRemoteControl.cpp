@@ -4,11 +4,14 @@
 #include "CRemoteInput.h"
 #include "CRemoteObjectFinder.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include <QJSEngine>
 #include <QJSValue>
 #include <QMetaObject>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -262,6 +265,8 @@ bool UIRemoteControl::dispatch(const ParsedMessageInfo& info, QVariant& value)
         return DoWaitSignal(params);
     if (command == QLatin1String("getwinname"))
         return DoGetWinName(params, value);
+    if (command == QLatin1String("gc"))
+        return DoCollectGarbage();
     if (command == QLatin1String("emitpluginsignal"))
         return DoEmitPluginSignal(params);
     if (command == QLatin1String("movejoystick")) {
@@ -379,6 +384,21 @@ bool UIRemoteControl::DoSetProperty(const QVariantMap& params)
         return false;
     return QQmlProperty::write(target, text(params, "property"),
                                params.value(QStringLiteral("propval")));
+}
+
+bool UIRemoteControl::DoCollectGarbage()
+{
+    if (!m_rootObject)
+        return false;
+    QJSEngine* engine = qmlEngine(m_rootObject);
+    if (!engine)
+        engine = qjsEngine(m_rootObject);
+    if (!engine)
+        return false;
+    engine->collectGarbage();
+    // The collector hands what it frees to deleteLater: delete it before the next command runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 bool UIRemoteControl::DoGetWinName(const QVariantMap& params, QVariant& value)

@@ -74,6 +74,9 @@ protected:
     virtual bool DoKeyClick(const QVariantMap& params);
     virtual bool DoWaitSignal(const QVariantMap& params);
     virtual bool DoGetWinName(const QVariantMap& params, QVariant& value);
+    // Collects the scene's JavaScript garbage now and deletes what it freed, so that a test can
+    // prove no object QML still shows was left to the collector.
+    bool DoCollectGarbage();
     virtual void DoJoystickButtonEvent(const QVariantMap& params);
     virtual void DoAddJoystick(const QVariantMap& params);
     virtual void SendReply(QTcpSocket* socket, bool result, const QVariant& value);

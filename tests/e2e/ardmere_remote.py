@@ -20,6 +20,10 @@ DEFAULT_TIMEOUT = 20.0
 # A reply may be held up by a GUI thread that waits on something; commands still answer.
 REPLY_TIMEOUT = 90.0
 PR_SET_PDEATHSIG = 1
+# With ARDMERE_E2E_GC=1 every command is preceded by a forced collection of the program's
+# JavaScript heap: a QObject that QML received without a C++ owner is then deleted at once, and
+# the run ends in a crash or a sanitizer report instead of working by luck.
+FORCE_GC = os.environ.get("ARDMERE_E2E_GC") == "1"
 
 
 def end_with_parent():
@@ -94,6 +98,10 @@ class RemoteClient:
         return self.read_reply()
 
     def command(self, name, params=None, **members):
+        if FORCE_GC and name != "gc":
+            reply = self.send({"gc": {}})
+            if not reply.get("result"):
+                raise AssertionError("the program did not collect its garbage: %r" % reply)
         message = {name: params if params is not None else {}}
         message.update(members)
         return self.send(message)

@@ -6,6 +6,8 @@
 #include "MyTimer.h"
 #include "UIRemoteControl.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -24,6 +26,8 @@ private slots:
     void firstMessage_data();
     void firstMessage();
     void timerRunsEachActionOnce();
+    void collectsGarbage_data();
+    void collectsGarbage();
 };
 
 namespace {
@@ -207,6 +211,38 @@ void TestUIRemoteControl::timerRunsEachActionOnce()
     ran.sort();
     QCOMPARE(ran, (QStringList{"chained", "early", "late"}));
     QCOMPARE(timer.pendingCount(), 0);
+}
+
+void TestUIRemoteControl::collectsGarbage_data()
+{
+    QTest::addColumn<bool>("qmlRoot");
+    QTest::newRow("a scene made by QML") << true;
+    QTest::newRow("a root outside any engine") << false;
+}
+
+void TestUIRemoteControl::collectsGarbage()
+{
+    QFETCH(bool, qmlRoot);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.0\nQtObject { objectName: \"probe\" }", QUrl());
+    std::unique_ptr<QObject> root(qmlRoot ? component.create() : new QObject);
+    QVERIFY(root);
+    // A parentless object that JavaScript saw once and no longer holds: the collector's to free.
+    QPointer<QObject> orphan = new QObject;
+    engine.newQObject(orphan);
+
+    UIRemoteControl::ListenConfig config;
+    config.port = CFreePort::tcp();
+    config.address = QStringLiteral("127.0.0.1");
+    UIRemoteControl server(root.get(), nullptr, config);
+    CRemoteTestClient client;
+    QVERIFY(client.connectTo(QHostAddress::LocalHost, server.serverPort()));
+    client.send(R"({"gc": {}})");
+    QCOMPARE(client.reply(), QJsonObject({{"result", qmlRoot}}));
+    // Freed before the answer, not at some later turn of the event loop.
+    QCOMPARE(orphan.isNull(), qmlRoot);
+    delete orphan;
 }
 
 QTEST_GUILESS_MAIN(TestUIRemoteControl)
