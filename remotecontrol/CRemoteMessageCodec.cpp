@@ -34,6 +34,7 @@ const QStringList& CRemoteMessageCodec::commandNames()
                          QStringLiteral("getgrpmdlitemval"),
                          QStringLiteral("getfltmdlitemval"),
                          QStringLiteral("getwinname"),
+                         QStringLiteral("getitemtree"),
                          QStringLiteral("emitpluginsignal"),
                          QStringLiteral("movejoystick"),
                          QStringLiteral("joystickbuttonevent"),

@@ -1,6 +1,7 @@
 #include "UIRemoteControl.h"
 
 #include "CRemoteInput.h"
+#include "CRemoteItemTree.h"
 #include "CRemoteObjectFinder.h"
 
 #include <QGuiApplication>
@@ -189,6 +190,8 @@ bool UIRemoteControl::dispatch(const ParsedMessageInfo& info, QVariant& value)
         return DoWaitSignal(params);
     if (command == QLatin1String("getwinname"))
         return DoGetWinName(params, value);
+    if (command == QLatin1String("getitemtree"))
+        return CRemoteItemTree::describe(text(params, "winobjname"), &value);
     if (command == QLatin1String("emitpluginsignal"))
         return DoEmitPluginSignal(params);
     if (command == QLatin1String("movejoystick")) {
