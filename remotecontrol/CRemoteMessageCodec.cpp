@@ -35,6 +35,7 @@ const QStringList& CRemoteMessageCodec::commandNames()
                          QStringLiteral("getfltmdlitemval"),
                          QStringLiteral("getwinname"),
                          QStringLiteral("gc"),
+                         QStringLiteral("getitemtree"),
                          QStringLiteral("emitpluginsignal"),
                          QStringLiteral("movejoystick"),
                          QStringLiteral("joystickbuttonevent"),

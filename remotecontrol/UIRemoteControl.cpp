@@ -2,6 +2,7 @@
 
 #include "CRemoteAccess.h"
 #include "CRemoteInput.h"
+#include "CRemoteItemTree.h"
 #include "CRemoteObjectFinder.h"
 
 #include <QCoreApplication>
@@ -267,6 +268,8 @@ bool UIRemoteControl::dispatch(const ParsedMessageInfo& info, QVariant& value)
         return DoGetWinName(params, value);
     if (command == QLatin1String("gc"))
         return DoCollectGarbage();
+    if (command == QLatin1String("getitemtree"))
+        return CRemoteItemTree::describe(text(params, "winobjname"), &value);
     if (command == QLatin1String("emitpluginsignal"))
         return DoEmitPluginSignal(params);
     if (command == QLatin1String("movejoystick")) {

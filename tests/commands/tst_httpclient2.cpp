@@ -343,9 +343,13 @@ void TestHttpClient2::abortAllReportsTimeouts()
     QVERIFY(m_sim.setFault(deviceIp(0), "silent"));
     QVERIFY(m_sim.setFault(deviceIp(1), "slow", {{"delayMs", 5000}}));
     CHttpClient2 client;
+    QSignalSpy sent(&client, &CHttpClient2::cmdSent);
     QSignalSpy replies(&client, &CHttpClient2::cmdReply);
     client.SendGet({context(0), context(1)}, "/cgi-bin/admin/getparam.cgi", {"system_hostname"});
-    QTest::qWait(200);
+    // Both requests are out, and the slow device holds one (the silent one keeps no log).
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim.lastReceived(deviceIp(1)).isEmpty(), 10000);
+    QCOMPARE(replies.count(), 0);
     client.AbortAll();
     QCOMPARE(replies.count(), 2);
     for (int i = 0; i < 2; ++i)
@@ -377,8 +381,12 @@ void TestHttpClient2::batchStartedByATimedOutAnswerKeepsItsRequests()
     QCOMPARE(QSet<int>({order.at(1).first, order.at(2).first}), QSet<int>({1, 2}));
     QCOMPARE(order.at(1).second, int(CHttpClient2::eSuccess));
     QCOMPARE(order.at(2).second, int(CHttpClient2::eSuccess));
-    QTest::qWait(200);
-    QCOMPARE(order.size(), 3);
+    QCOMPARE(client.PendingCount(), 0);
+    // A late duplicate of any of the three would arrive before the answer to a request sent
+    // only now: that answer closes the window.
+    client.SendGet({context(3)}, getparamPath(), {"system_hostname"});
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, 10000);
+    QCOMPARE(order.at(3), qMakePair(3, int(CHttpClient2::eSuccess)));
 }
 
 void TestHttpClient2::clearAccessCacheForgetsCredentials()
@@ -408,9 +416,11 @@ void TestHttpClient2::clearAccessCacheAnswersWhatWasPending()
 {
     QVERIFY(m_sim.setFault(deviceIp(3), "silent"));
     CHttpClient2 client;
+    QSignalSpy sent(&client, &CHttpClient2::cmdSent);
     QSignalSpy replies(&client, &CHttpClient2::cmdReply);
     client.SendGet({context(3)}, "/cgi-bin/admin/getparam.cgi", {"system_hostname"});
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 10000);
+    QCOMPARE(replies.count(), 0);
     QCOMPARE(client.PendingCount(), 1);
     client.ClearAccessCache();
     QCOMPARE(replies.count(), 1);
@@ -645,9 +655,13 @@ void TestHttpClient2::responseLogFollowsSettingsBetweenBatches()
         QCOMPARE(file.write("[General]\nLogHTTPResponse=" + value + "\n"), qint64(28));
     };
     auto age = [&]() {
-        // The answer for a file is kept only once its times lie safely behind the file clock.
-        if (settled)
-            QTest::qWait(300);
+        // The answer for a file is kept only once its times lie safely behind the file clock
+        // (by more than a tenth of a second).
+        if (!settled)
+            return;
+        const QFileInfo file(settingsFilePath());
+        const QDateTime latest = qMax(file.lastModified(), file.metadataChangeTime());
+        QTRY_VERIFY_WITH_TIMEOUT(latest.msecsTo(QDateTime::currentDateTime()) > 300, 10000);
     };
 
     write("1");

@@ -211,10 +211,16 @@ void TestRunners::batchSetup()
     runner.SetTimeout(timeoutMs);
     QSignalSpy status(&runner, &CBatchSetupCtrl::changeStatus);
     QSignalSpy finished(&runner, &CBatchSetupCtrl::finished);
+    // Connected after the runner: a reply counted here has been handled by the runner.
+    QSignalSpy replies(runner.Client().get(), &CHttpClient2::cmdReply);
+    int commands = 0;
+    for (const DeviceSetup& device : qAsConst(devices))
+        commands += device.paths.size();
     runner.Start(list);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
-    // Every other reply of a settled device is ignored: give them time to arrive.
-    QTest::qWait(600);
+    // Every other reply of a settled device is ignored: wait until each command has had its.
+    QTRY_COMPARE_WITH_TIMEOUT(replies.count(), commands, 10000);
+    QCOMPARE(runner.Client()->PendingCount(), 0);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(status.count(), devices.size());
     QHash<int, int> got;

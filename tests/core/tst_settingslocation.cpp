@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
+#include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // Where an installed program keeps its settings, and how the user's file and the one beside the
@@ -34,6 +37,29 @@ class TestSettingsLocation : public QObject
     }
 
     QString besideProgram() const { return m_program + "/settings.ini"; }
+
+    // The judgement as an ordinary user sees it. Root writes whatever the permissions say, so as
+    // root a child process takes the identity of "nobody" (65534) and judges; its exit code
+    // carries the answer back. Any other user judges in place.
+    static int judgeAsOrdinaryUser(const QString& folder, const QString& installed)
+    {
+        if (::geteuid() != 0)
+            return CSettingsLocation::mayWriteBesideProgram(folder, installed) ? 1 : 0;
+        const uid_t nobody = 65534;
+        const pid_t child = ::fork();
+        if (child < 0)
+            return -1;
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+                ::setresuid(nobody, nobody, nobody) != 0 || ::geteuid() != nobody)
+                ::_exit(10);
+            ::_exit(CSettingsLocation::mayWriteBesideProgram(folder, installed) ? 1 : 0);
+        }
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            return -1;
+        return WEXITSTATUS(status);
+    }
     QString usersFile() const { return m_user + "/settings.ini"; }
 
 private slots:
@@ -133,38 +159,57 @@ private slots:
             QVERIFY(userNow.contains("searchTimeMs=900"));
     }
 
-    // The judgement of a real folder. "installed" stands for the package's folder.
+    // The judgement of a real folder. "installed" stands for the package's folder. The rows with
+    // a settings file judge as an ordinary user, for whom the file's permissions bind; the folder
+    // is open to every user, so that only the file can make the difference.
     void judgesTheProgramFolder_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<bool>("readOnlyFile");
+        QTest::addColumn<QString>("settingsFile");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("a folder of its own") << "program" << false << true;
-        QTest::newRow("a folder that is not there") << "missing" << false << false;
+        QTest::newRow("a folder of its own") << "program" << QString() << true;
+        QTest::newRow("a folder that is not there") << "missing" << QString() << false;
         QTest::newRow("the installed folder, whoever may write it")
-            << "installed" << false << false;
-        QTest::newRow("a link to the installed folder") << "link" << false << false;
-        QTest::newRow("a settings file the user may not write") << "program" << true << false;
+            << "installed" << QString() << false;
+        QTest::newRow("a link to the installed folder") << "link" << QString() << false;
+        QTest::newRow("a settings file the user may write") << "program"
+                                                            << "writable" << true;
+        QTest::newRow("a settings file the user may not write") << "program"
+                                                                << "read-only" << false;
     }
 
     void judgesTheProgramFolder()
     {
         QFETCH(QString, folder);
-        QFETCH(bool, readOnlyFile);
+        QFETCH(QString, settingsFile);
         QFETCH(bool, expected);
         const QString installed = m_dir.filePath("installed");
         QVERIFY(QDir().mkpath(installed));
         QFile::remove(m_dir.filePath("link"));
         QVERIFY(QFile::link(installed, m_dir.filePath("link")));
-        if (readOnlyFile) {
-            writeFile(besideProgram(), "[General]\n");
-            QVERIFY(QFile::setPermissions(besideProgram(), QFile::ReadOwner | QFile::ReadUser));
-            // Root writes whatever the permissions say.
-            if (::access(QFile::encodeName(besideProgram()).constData(), W_OK) == 0)
-                QSKIP("the permissions do not bind this user");
+        if (settingsFile.isEmpty()) {
+            QCOMPARE(CSettingsLocation::mayWriteBesideProgram(m_dir.filePath(folder), installed),
+                     expected);
+            return;
         }
-        QCOMPARE(CSettingsLocation::mayWriteBesideProgram(m_dir.filePath(folder), installed),
-                 expected);
+        writeFile(besideProgram(), "[General]\n");
+        const QFile::Permissions anyone = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup |
+                                          QFile::ReadOther | QFile::ExeOwner | QFile::ExeUser |
+                                          QFile::ExeGroup | QFile::ExeOther;
+        const QFile::Permissions read =
+            QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions write =
+            QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+        QVERIFY(QFile::setPermissions(m_dir.path(), anyone | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(m_program, anyone | write));
+        QVERIFY(QFile::setPermissions(besideProgram(),
+                                      settingsFile == "writable" ? read | write : read));
+        if (::geteuid() != 0 &&
+            (::access(QFile::encodeName(besideProgram()).constData(), W_OK) == 0) == !expected)
+            QSKIP("the permissions do not bind this user (extra capabilities)");
+        const int judged = judgeAsOrdinaryUser(m_program, installed);
+        QVERIFY2(judged == 0 || judged == 1, "the child could not become nobody, or died");
+        QCOMPARE(judged == 1, expected);
     }
 
     void installedFolderIsKnown()

@@ -54,27 +54,31 @@ void tst_DeviceSearch::answerFilter_data()
     QTest::addColumn<bool>("nvOnly");
     QTest::addColumn<bool>("showAll");
     QTest::addColumn<bool>("accepted");
+    // The firmware version an accepted answer's row shows: the third part of the information.
+    QTest::addColumn<QString>("firmware");
 
     QTest::newRow("own brand") << "Q2710-QXOR-4.12.7"
-                               << "127.0.47.11" << false << false << true;
+                               << "127.0.47.11" << false << false << true << QString("4.12.7");
     QTest::newRow("other brand") << "Q2710-ACME-4.12.7"
-                                 << "127.0.47.11" << false << false << false;
-    QTest::newRow("other brand, all brands shown") << "Q2710-ACME-4.12.7"
-                                                   << "127.0.47.11" << false << true << true;
+                                 << "127.0.47.11" << false << false << false << QString();
+    QTest::newRow("other brand, all brands shown")
+        << "Q2710-ACME-4.12.7"
+        << "127.0.47.11" << false << true << true << QString("4.12.7");
     QTest::newRow("brand in other case") << "Q2710-qxor-4.12.7"
-                                         << "127.0.47.11" << false << false << false;
+                                         << "127.0.47.11" << false << false << false << QString();
     QTest::newRow("no dash") << "Q2710"
-                             << "127.0.47.11" << false << false << true;
+                             << "127.0.47.11" << false << false << true << QString("Q2710");
     QTest::newRow("three groups") << "Q2710-QXOR-4.12.7"
-                                  << "127.0.47" << false << false << false;
+                                  << "127.0.47" << false << false << false << QString();
     QTest::newRow("empty address") << "Q2710-QXOR-4.12.7"
-                                   << "" << false << true << false;
+                                   << "" << false << true << false << QString();
     QTest::newRow("group above 255") << "Q2710-QXOR-1"
-                                     << "127.0.47.256" << false << true << false;
-    QTest::newRow("recorders only, recorder") << "NR9782-QXOR-0104a"
-                                              << "127.0.47.11" << true << false << true;
+                                     << "127.0.47.256" << false << true << false << QString();
+    QTest::newRow("recorders only, recorder")
+        << "NR9782-QXOR-0104a"
+        << "127.0.47.11" << true << false << true << QString("0104a");
     QTest::newRow("recorders only, camera") << "Q2710-QXOR-0104a"
-                                            << "127.0.47.11" << true << false << false;
+                                            << "127.0.47.11" << true << false << false << QString();
 }
 
 // One crafted answer, then an always-accepted one from another device: when the second arrives,
@@ -86,6 +90,7 @@ void tst_DeviceSearch::answerFilter()
     QFETCH(bool, nvOnly);
     QFETCH(bool, showAll);
     QFETCH(bool, accepted);
+    QFETCH(QString, firmware);
 
     auto ctrl = makeCtrl(5000);
     ctrl->setNVOnly(nvOnly);
@@ -112,7 +117,7 @@ void tst_DeviceSearch::answerFilter()
         QCOMPARE(d.model, QString("Q2710"));
         QCOMPARE(d.cameraModelName, QString("Q2710"));
         QCOMPARE(d.firmwareInfo, info);
-        QCOMPARE(d.firmware, info.count('-') == 2 ? info.section('-', 2) : info);
+        QCOMPARE(d.firmware, firmware);
         QCOMPARE(d.httpPort, quint16(8081));
         QCOMPARE(d.httpsPort, quint16(8443));
         QCOMPARE(d.cmsPort, quint16(3455));

@@ -6,15 +6,19 @@ default window sizes, beside a simulated fleet.
                              [--devicesim build/tools/devicesim/ardmere-devicesim]
 
 Each screen size gets an X server of its own (1280 x 800 gives the 1112 x 768 window, 1024 x 700
-the 800 x 600 one) and a fresh program; PNGs land in DIR/<width>x<height>/. A step that cannot be
-taken (an item missing, a dialog that does not open) is reported and skipped: the tool fails only
-when the program fails to start or exits on its own.
+the 800 x 600 one) and a fresh program; PNGs land in DIR/<width>x<height>/. With every picture the
+tool reads the program's item tree and checks its layout (layout_check.py): a text cut at a size
+above the kit's smallest, or two controls lying on one another, fails the run unless it is one of
+the known faults listed in KNOWN_FAULTS. A step that cannot be taken (an item missing, a dialog
+that does not open) fails the run too, after the remaining steps, as does a program that fails
+to start or exits on its own.
 
     tests/e2e/screenshots.py --languages [French,Japanese,...|all] [--out DIR]
 
 takes instead the main page, its boxes and the information window in each language named (French,
-Japanese, Russian and Arabic when none is), each language started afresh at 1112 x 768, into
-DIR/languages/<Name>-*.png: translated texts run longer, and other scripts need their glyphs.
+Japanese, Russian and Arabic when none is), each language started afresh at both window sizes,
+into DIR/languages/<Name>-*.png (1112 x 768) and DIR/languages/800x600/<Name>-*.png: translated
+texts run longer, and other scripts need their glyphs. The layout is checked as above.
 --language NAME takes the whole tour above in that language.
 """
 
@@ -28,6 +32,7 @@ sys.path.insert(0, HERE)
 
 from ardmere_remote import ArdmereInstance  # noqa: E402
 from fleet import DeviceSimulator, address  # noqa: E402
+from layout_check import faults as layout_faults  # noqa: E402
 from main_window import CONTROL, FUNCTION_ENTRIES, KEY_A, MAIN, MainWindow, wait_for  # noqa: E402
 from xdisplay import VirtualDisplay  # noqa: E402
 
@@ -42,6 +47,27 @@ NEW_PASSWORD = "newpass99"
 LANGUAGE_FIRST_IP = "127.0.211.10"
 LANGUAGE_COUNT = 5
 DEFAULT_LANGUAGES = ["French", "Japanese", "Russian", "Arabic"]
+# The language of a run that names none.
+DEFAULT_LANGUAGE = "default"
+
+# Layout faults the program has today, each as (language, window size, picture, kind, object).
+# They are listed so that the check can guard against new ones while these wait for a fix; take
+# an entry out when its fault is mended (the run reports entries it no longer sees).
+FRAME = "mainWindow/RootWindowScaleContainer/"
+ZAPK_PAGE = FRAME + "rootPageSwitcher/zapkPage/rootZAPK/"
+KNOWN_FAULTS = set(
+    ("default", size, "16-page-ZAPK", kind, item)
+    for size in ("1112x768", "800x600")
+    for kind, item in [
+        # The MAC address column of the package page's device table is too narrow for an
+        # address at the table's 13 px, and table cells elide rather than shrink.
+        ("cut text", ZAPK_PAGE + "ZAPKRightPanelTable/tableList/cameraRow0/TableDlg/QQuickText"
+                                 " '02-A5-7F-00-5B-0E'"),
+        # The package page's filter box reaches 2 px up under the window's minimise and close
+        # buttons.
+        ("overlap", ZAPK_PAGE + "searchBox + " + FRAME + "minimizeButton"),
+        ("overlap", ZAPK_PAGE + "searchBox + " + FRAME + "closeButton"),
+    ])
 
 
 class ProgramFailed(Exception):
@@ -51,14 +77,18 @@ class ProgramFailed(Exception):
 class Session:
     """One program on one screen; shot() saves the screen under a name."""
 
-    def __init__(self, display, app, folder):
+    def __init__(self, display, app, folder, language, window_size):
         self.display = display
         self.app = app
         self.folder = folder
+        self.language = language or DEFAULT_LANGUAGE
+        self.size = "%dx%d" % window_size
         self.client = app.client()
         self.ui = MainWindow(self.client)
         self.problems = []
         self.saved = []
+        # (language, size, picture, kind, object, description) of every layout fault seen.
+        self.faults = []
 
     def alive(self):
         if self.app.process.poll() is not None:
@@ -69,6 +99,15 @@ class Session:
         path = os.path.join(self.folder, name + ".png")
         self.display.screenshot(path)
         self.saved.append(path)
+        self.check_layout(name)
+
+    def check_layout(self, name):
+        """Checks the layout of every window shown, as the picture has it."""
+        reply = self.client.command("getitemtree")
+        if not reply.get("result"):
+            raise AssertionError("cannot read the item tree: %r" % reply)
+        for kind, item, description in layout_faults(reply["value"]):
+            self.faults.append((self.language, self.size, name, kind, item, description))
 
     def step(self, name, action):
         """Runs one step; a failing step is noted and the run goes on."""
@@ -107,7 +146,7 @@ def run_screen(args, screen, window_size, sim):
         app = ArdmereInstance(binary=args.bin, settings=settings, root_name=MAIN,
                               environment=display.environment())
         app.start()
-        s = Session(display, app, folder)
+        s = Session(display, app, folder, args.language, window_size)
         ui = s.ui
         try:
             size = (ui.get(MAIN, "width"), ui.get(MAIN, "height"))
@@ -212,22 +251,23 @@ def run_screen(args, screen, window_size, sim):
         if app.process.returncode not in (0, None):
             raise ProgramFailed("ardmere exited with %s:\n%s" % (app.process.returncode,
                                                                output[-4000:]))
-        return s.saved, s.problems
+        return s
 
 
-def run_language(args, language, sim):
+def run_language(args, language, sim, screen, window_size):
     """The main page, two of its boxes and the information window in one language."""
     folder = os.path.join(args.out, "languages")
+    if (screen, window_size) != SCREENS[0]:
+        folder = os.path.join(folder, "%dx%d" % window_size)
     os.makedirs(folder, exist_ok=True)
     sim.reset()
     settings = {"drmPort": str(sim.discovery_port), "searchTimeMs": "1500",
                 "language": language}
-    (screen, window_size) = SCREENS[0]
     with VirtualDisplay(*screen) as display:
         app = ArdmereInstance(binary=args.bin, settings=settings, root_name=MAIN,
                               environment=display.environment())
         app.start()
-        s = Session(display, app, folder)
+        s = Session(display, app, folder, language, window_size)
         ui = s.ui
         try:
             def listed():
@@ -271,7 +311,29 @@ def run_language(args, language, sim):
         if app.process.returncode not in (0, None):
             raise ProgramFailed("ardmere exited with %s:\n%s" % (app.process.returncode,
                                                                output[-4000:]))
-        return s.saved, s.problems
+        return s
+
+
+def report(s):
+    """Prints the steps of a session not taken and its layout faults; true when every step was
+    taken and every fault is a known one."""
+    ok = True
+    seen = set()
+    for problem in s.problems:
+        print("  not taken: %s" % problem)
+        ok = False
+    for fault in s.faults:
+        key = fault[:5]
+        seen.add(key)
+        if key in KNOWN_FAULTS:
+            print("  known fault: %s %s %s %s: %s" % (fault[:3] + fault[4:]))
+            continue
+        ok = False
+        print("  LAYOUT FAULT (%s, %s, %s) %s: %s\n    %r," % (fault[:3] + fault[4:] + (key,)))
+    for key in sorted(KNOWN_FAULTS - seen):
+        if key[:2] == (s.language, s.size):
+            print("  known fault no longer seen (take it off KNOWN_FAULTS): %r" % (key,))
+    return ok
 
 
 def language_names(option):
@@ -288,17 +350,19 @@ def main_languages(args):
     failed = False
     with DeviceSimulator(LANGUAGE_FIRST_IP, LANGUAGE_COUNT, binary=args.devicesim,
                          password=PASSWORD) as sim:
-        for language in language_names(args.languages):
+        runs = [(language, screen, window_size) for language in language_names(args.languages)
+                for screen, window_size in SCREENS]
+        for language, screen, window_size in runs:
             try:
-                saved, problems = run_language(args, language, sim)
+                session = run_language(args, language, sim, screen, window_size)
             except ProgramFailed as error:
-                print("FAILED in %s: %s" % (language, error))
+                print("FAILED in %s at %dx%d: %s" % ((language,) + window_size + (error,)))
                 failed = True
                 continue
-            print("%s: %d screenshots in %s" % (language, len(saved),
-                                                os.path.join(args.out, "languages")))
-            for problem in problems:
-                print("  not taken: " + problem)
+            print("%s at %dx%d: %d screenshots in %s"
+                  % ((language,) + window_size + (len(session.saved), session.folder)))
+            if not report(session):
+                failed = True
     return 1 if failed else 0
 
 
@@ -323,16 +387,17 @@ def main():
                          password=PASSWORD) as sim:
         for screen, window_size in SCREENS:
             try:
-                saved, problems = run_screen(args, screen, window_size, sim)
+                session = run_screen(args, screen, window_size, sim)
             except ProgramFailed as error:
                 print("FAILED on %dx%d: %s" % (screen + (error,)))
                 failed = True
                 continue
+            saved = session.saved
             print("%dx%d screen, %dx%d window: %d screenshots in %s"
                   % (screen + window_size + (len(saved), os.path.dirname(saved[0])
                                              if saved else args.out)))
-            for problem in problems:
-                print("  not taken: " + problem)
+            if not report(session):
+                failed = True
     return 1 if failed else 0
 
 

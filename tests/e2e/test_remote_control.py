@@ -192,6 +192,44 @@ class RemoteControlTest(unittest.TestCase):
                          {"result": True, "value": WINDOW})
         self.assertEqual(self.client.getwinname("noSuchObject"), {"result": False})
 
+    # --- item tree ---
+
+    def test_getitemtree(self):
+        reply = self.client.command("getitemtree", {"winobjname": WINDOW})
+        self.assertTrue(reply["result"])
+        self.assertEqual([w["window"] for w in reply["value"]], [WINDOW])
+        window = reply["value"][0]
+        self.assertEqual((window["width"], window["height"]), (480, 360))
+        items = window["items"]
+        named = {item["objectName"]: item for item in items if item["objectName"]}
+        for item in items:
+            self.assertLess(item["parent"], items.index(item), "parents come first")
+
+        self.assertNotIn("hiddenBox", named)
+        self.assertEqual(named["layout"]["rect"], [40, 200, 200, 140])
+        self.assertEqual(items[named["halfShown"]["parent"]]["objectName"], "clipper")
+        self.assertEqual(named["halfShown"]["rect"], [90, 260, 100, 10])
+        self.assertEqual(named["halfShown"]["shown"], [90, 260, 50, 10])
+        self.assertEqual(named["clippedAway"]["shown"], [0, 0, 0, 0])
+        self.assertEqual(named["faded"]["opacity"], 0.5)
+        self.assertEqual(named["fadedChild"]["opacity"], 0.25)
+        self.assertEqual(named["pad"]["types"][:2], ["QQuickRectangle", "QQuickItem"])
+        self.assertNotIn("text", named["pad"])
+
+        fitted = named["fittedText"]["text"]
+        self.assertEqual((fitted["text"], fitted["pixelSize"], fitted["width"]),
+                         ("a caption too long", 14, 60))
+        self.assertLess(fitted["fittedPixelSize"], 14)
+        self.assertGreater(fitted["implicitWidth"], 60)
+        self.assertFalse(fitted["truncated"])
+        elided = named["elidedText"]["text"]
+        self.assertTrue(elided["truncated"])
+        self.assertEqual(elided["fittedPixelSize"], 14)
+        self.assertLessEqual(elided["paintedWidth"], 60)
+
+        self.assertEqual(self.client.command("getitemtree", {"winobjname": "noSuchWindow"}),
+                         {"result": False})
+
     # --- mouse ---
 
     def test_click_without_coordinates_clicks_the_centre(self):

@@ -122,10 +122,15 @@ private slots:
         QCOMPARE(statusOf(*m_ctrl, m_good), -1);
         QCOMPARE(statusOf(*m_ctrl, m_silent), -1);
 
-        // A row already authorized is not pre-tested again when selected.
+        // A row already authorized is not pre-tested again when selected. Each change of the
+        // selection runs one pre-test round, which ends with authorizeStopped: at once when it
+        // takes no row, only after the device's answer when it does.
+        QSignalSpy selectionChanged(selection, &CModelCtrl::selectionChanged);
+        QSignalSpy stopped(m_ctrl.get(), &CMainPageCtrl::authorizeStopped);
         QVERIFY(selection->select(rowOf(*m_ctrl, m_otherPassword)));
         QVERIFY(selection->select(rowOf(*m_ctrl, m_otherPassword)));
-        QTest::qWait(300);
+        QVERIFY(selectionChanged.count() >= 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), selectionChanged.count(), 10000);
         QCOMPARE(statusOf(*m_ctrl, m_otherPassword), int(CAuthorizeCtrl::Success));
     }
 
@@ -138,8 +143,16 @@ private slots:
         QCOMPARE(statusOf(*m_ctrl, m_slow), int(CAuthorizeCtrl::Testing));
         CDeviceSortFilterModel* view = m_ctrl->chain()->sortFilterModel();
         QVERIFY(view->setData(view->index(0, 0), 806, CDeviceInfo::statusRole));
+        // The answer's status and identity reach the list through queued calls posted before
+        // the batch ends: a call queued when it ends runs after them.
+        bool answerApplied = false;
+        QObject marker; // ends the connection and any queued call with this test
+        connect(m_ctrl.get(), &CMainPageCtrl::authorizeStopped, &marker, [&] {
+            QMetaObject::invokeMethod(
+                &marker, [&answerApplied] { answerApplied = true; }, Qt::QueuedConnection);
+        });
         QVERIFY(stopped.wait(10000));
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(answerApplied, 10000);
         QCOMPARE(statusOf(*m_ctrl, m_slow), 806);
         QCOMPARE(valueOf(*m_ctrl, m_slow, CDeviceInfo::modelRole).toString(), QString());
         QVERIFY(m_sim.setFault(m_slow, "none"));

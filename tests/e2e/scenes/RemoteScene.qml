@@ -158,6 +158,51 @@ Window {
         }
     }
 
+    // For the item tree: texts that shrink and that are cut, a clipping box, a faded box and a
+    // hidden one.
+    Item {
+        objectName: "layout"
+        x: 40
+        y: 200
+        width: 200
+        height: 140
+        Text {
+            objectName: "fittedText"
+            width: 60
+            height: 20
+            text: "a caption too long"
+            font.pixelSize: 14
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 4
+        }
+        Text {
+            objectName: "elidedText"
+            y: 30
+            width: 60
+            text: "a caption too long"
+            font.pixelSize: 14
+            elide: Text.ElideRight
+        }
+        Rectangle {
+            objectName: "clipper"
+            y: 60
+            width: 100
+            height: 20
+            clip: true
+            Rectangle { objectName: "halfShown"; x: 50; width: 100; height: 10 }
+            Rectangle { objectName: "clippedAway"; y: 30; width: 10; height: 10 }
+        }
+        Rectangle {
+            objectName: "faded"
+            y: 90
+            width: 20
+            height: 20
+            opacity: 0.5
+            Rectangle { objectName: "fadedChild"; width: 10; height: 10; opacity: 0.5 }
+        }
+        Rectangle { objectName: "hiddenBox"; y: 120; width: 20; height: 20; visible: false }
+    }
+
     Component.onCompleted: {
         requestActivate()
         input.forceActiveFocus()

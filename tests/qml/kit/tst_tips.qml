@@ -33,6 +33,44 @@ Item {
         activeEnable: true
     }
     SignalSpy { id: activeSpy; target: latch; signalName: "active" }
+    // The tip decides to open (wanted) at once when its time comes; its window follows. Any
+    // change counts: a tip that opened and closed again before a look did open.
+    SignalSpy { id: wantedSpy; signalName: "wantedChanged" }
+
+    // Markers for "not yet" and "never": a Timer started together with the tip's own timer runs
+    // on the same animation clock, so one of a shorter interval fires first however late both
+    // are, and one of a longer interval fires after the tip would have opened. A busy machine
+    // delays both alike instead of making a fixed wait too short.
+    Timer {
+        id: before
+        repeat: false
+        property bool tipWasShown: false
+        property Item area: null
+        onTriggered: tipWasShown = wantedSpy.count > 0 || area.tipShown
+    }
+    Timer {
+        id: after
+        repeat: false
+    }
+    SignalSpy { id: beforeSpy; target: before; signalName: "triggered" }
+    SignalSpy { id: afterSpy; target: after; signalName: "triggered" }
+    // The tip's life timer starts when it decides to open: so does this marker, from the same
+    // change, a moment before the tip's own.
+    Connections {
+        target: quickArea.tip
+        function onWantedChanged() {
+            if (quickArea.tip.wanted && lifeMarker.armed)
+                lifeMarker.start();
+        }
+    }
+    Timer {
+        id: lifeMarker
+        repeat: false
+        property bool armed: false
+        property bool tipWasShown: false
+        onTriggered: tipWasShown = quickArea.tip.wanted && quickArea.tipShown
+    }
+    SignalSpy { id: lifeSpy; target: lifeMarker; signalName: "triggered" }
 
     TestCase {
         name: "Tips"
@@ -44,6 +82,26 @@ Item {
         }
         function init() {
             leaveAll();
+            for (var timer of [before, after, lifeMarker])
+                timer.stop();
+            lifeMarker.armed = false;
+            for (var spy of [beforeSpy, afterSpy, lifeSpy])
+                spy.clear();
+        }
+        // Starts the marker timers, then rests the pointer on area (which starts the tip's).
+        function hoverWithMarkers(item, beforeMs, afterMs) {
+            wantedSpy.target = item.tip;
+            wantedSpy.clear();
+            if (beforeMs > 0) {
+                before.area = item;
+                before.interval = beforeMs;
+                before.start();
+            }
+            if (afterMs > 0) {
+                after.interval = afterMs;
+                after.start();
+            }
+            mouseMove(item, 10, 10);
         }
 
         function test_emerge_delay_data() {
@@ -54,20 +112,22 @@ Item {
         }
         // Not shown well before its delay, shown soon after it.
         function test_emerge_delay(row) {
-            mouseMove(row.area, 10, 10);
-            wait(row.delay - 300);
-            verify(!row.area.tipShown, "tip already open before its delay");
-            tryCompare(row.area, "tipShown", true, 1500);
+            hoverWithMarkers(row.area, row.delay - 300, 0);
+            beforeSpy.wait(row.delay + 10000);
+            verify(!before.tipWasShown, "tip already open before its delay");
+            tryCompare(row.area, "tipShown", true, 10000);
             compare(row.area.tip.window.objectName, "tipWindow");
             verify(row.area.tip.window.visible);
         }
 
         function test_closes_after_six_seconds() {
+            lifeMarker.interval = 5000;
+            lifeMarker.armed = true;
             mouseMove(quickArea, 10, 10);
-            tryCompare(quickArea, "tipShown", true, 1500);
-            wait(5000);
-            verify(quickArea.tipShown, "closed before its time");
-            tryCompare(quickArea, "tipShown", false, 2500);
+            tryCompare(quickArea, "tipShown", true, 10000);
+            lifeSpy.wait(20000);
+            verify(lifeMarker.tipWasShown, "closed before its time");
+            tryCompare(quickArea, "tipShown", false, 10000);
         }
 
         function test_leaving_closes_at_once() {
@@ -77,17 +137,26 @@ Item {
             verify(!quickArea.tipShown);
         }
 
+        // The pointer leaves half-way through the delay (when the first marker fires, which is
+        // before the tip's timer however late); the second marker fires after the tip would have
+        // opened.
         function test_leaving_before_delay_cancels() {
-            mouseMove(quickArea, 10, 10);
-            wait(300);
-            leaveAll();
-            wait(700);
+            var leave = function() { mouseMove(top, 390, 290); };
+            before.triggered.connect(leave);
+            hoverWithMarkers(quickArea, quickArea.tip.quickDelay / 2,
+                             quickArea.tip.quickDelay * 2);
+            afterSpy.wait(20000);
+            before.triggered.disconnect(leave);
+            compare(beforeSpy.count, 1);
+            verify(!before.tipWasShown, "tip opened before the pointer left");
+            compare(wantedSpy.count, 0, "the tip opened after the pointer left");
             verify(!quickArea.tipShown);
         }
 
         function test_empty_text_never_shows() {
-            mouseMove(emptyArea, 10, 10);
-            wait(900);
+            hoverWithMarkers(emptyArea, 0, emptyArea.tip.quickDelay * 2);
+            afterSpy.wait(20000);
+            compare(wantedSpy.count, 0);
             verify(!emptyArea.tipShown);
         }
 
