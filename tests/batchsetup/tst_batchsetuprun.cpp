@@ -39,7 +39,9 @@ const QString kFirstIp = QStringLiteral("127.0.61.1");
 // Cameras 0-5; the template is camera 0.
 const QStringList kModels{"QD8182", "QB9365", "QF8360", "QZ9185", "QD8182", "QB9365"};
 const int kRestartMs = 2500;
-const int kRunTimeoutMs = 3000;
+// Long enough that an answering camera never times out on a loaded machine (3 s did, beside a
+// sanitized build); only the silent rows wait it out.
+const int kRunTimeoutMs = 10000;
 
 QString ipOf(int i)
 {
