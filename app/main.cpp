@@ -3,6 +3,7 @@
 // reverse order. Objects live on main's stack, so the reverse order is the order of destruction.
 
 #include "CAliasIpCtrl.h"
+#include "CCommandLine.h"
 #include "CCorvaneTableStatus.h"
 #include "CExitSignalHandler.h"
 #include "CSingleInstance.h"
@@ -52,6 +53,11 @@
 
 int main(int argc, char* argv[])
 {
+    // Answered before QApplication, which would need a display for nothing.
+    const CCommandLine commandLine(argc, argv);
+    if (commandLine.action() != CCommandLine::Action::Run)
+        return commandLine.answer(ARDMERE_VERSION);
+
     applyMemoryPolicy();
     QApplication app(argc, argv);
 

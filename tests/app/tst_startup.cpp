@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,7 +37,8 @@ class TestStartup : public QObject
         return path;
     }
 
-    std::unique_ptr<QProcess> start(const QStringList& arguments, const QString& tmp = QString())
+    std::unique_ptr<QProcess> start(const QStringList& arguments, const QString& tmp = QString(),
+                                    const QString& workingDirectory = QString())
     {
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::MergedChannels);
@@ -48,6 +50,7 @@ class TestStartup : public QObject
         env.insert("TMPDIR", tmp.isEmpty() ? m_dir.path() : tmp);
         env.insert("XDG_RUNTIME_DIR", m_runtime);
         process->setProcessEnvironment(env);
+        process->setWorkingDirectory(workingDirectory);
         process->start(m_program, arguments);
         return process;
     }
@@ -65,6 +68,21 @@ class TestStartup : public QObject
                 return false;
         }
         return false;
+    }
+
+    // A run that must answer from its arguments alone: no display, no platform plugin chosen.
+    std::unique_ptr<QProcess> startWithoutDisplay(const QStringList& arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("TMPDIR", m_dir.path());
+        env.insert("XDG_RUNTIME_DIR", m_runtime);
+        process->setProcessEnvironment(env);
+        process->start(m_program, arguments);
+        return process;
     }
 
 private slots:
@@ -89,6 +107,60 @@ private slots:
         const QByteArray output = process->readAll();
         QVERIFY2(output.contains("scene-loaded object object object []"), output.constData());
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+
+    void commandLineAnswersWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("expectedStdout");
+        QTest::addColumn<int>("stderrLines");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << QByteArray("Usage") << 0;
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << QByteArray("Usage") << 0;
+        QTest::newRow("--version")
+            << QStringList{"--version"} << 0 << QByteArray("ardmere 0.1.0\n") << 0;
+        // Qt's own options before the program's are skipped, as QApplication would remove them.
+        QTest::newRow("qt option then --version")
+            << QStringList{"-platform", "offscreen", "--version"} << 0
+            << QByteArray("ardmere 0.1.0\n") << 0;
+        QTest::newRow("-x") << QStringList{"-x"} << 2 << QByteArray() << 1;
+        QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QByteArray() << 1;
+        QTest::newRow("--bogus before a scene")
+            << QStringList{"--bogus", "scene.qml"} << 2 << QByteArray() << 1;
+    }
+
+    void commandLineAnswersWithoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, expectedStdout);
+        QFETCH(int, stderrLines);
+        auto process = startWithoutDisplay(arguments);
+        QVERIFY(process->waitForFinished(30000));
+        const QByteArray out = process->readAllStandardOutput();
+        const QByteArray err = process->readAllStandardError();
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process->exitCode() == exitCode, err.constData());
+        if (expectedStdout.endsWith('\n'))
+            QCOMPARE(out, expectedStdout);
+        else
+            QVERIFY2(out.contains(expectedStdout), out.constData());
+        QCOMPARE(err.count('\n'), stderrLines);
+        if (stderrLines > 0) {
+            QVERIFY2(err.endsWith('\n'), err.constData());
+            QVERIFY2(err.contains(arguments.first().toUtf8()), err.constData());
+        }
+    }
+
+    // A scene whose file name starts with a dash is still a scene, not an option.
+    void sceneNamedLikeAnOption()
+    {
+        QVERIFY(!writeScene("-dash.qml", true).isEmpty());
+        auto process = start({"-dash.qml"}, QString(), m_dir.path());
+        QVERIFY(process->waitForFinished(30000));
+        const QByteArray output = process->readAll();
+        QVERIFY2(output.contains("scene-loaded"), output.constData());
         QCOMPARE(process->exitCode(), 0);
     }
 
