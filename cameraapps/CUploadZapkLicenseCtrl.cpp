@@ -78,14 +78,6 @@ bool CUploadZapkLicenseCtrl::Start(const QVariantList& entries, const QString& s
     return true;
 }
 
-int CUploadZapkLicenseCtrl::ResultCode(CHttpClient2::ENetworkError result, const QVariant& response)
-{
-    if (result == CHttpClient2::eSuccess &&
-        isZapkUploadRefusal(response.toMap().value(QStringLiteral("message")).toByteArray()))
-        return Fail;
-    return codeFor(result, kResultCodes);
-}
-
 void CUploadZapkLicenseCtrl::uploadZapkLicenseResultHandler(const QVariant& row,
                                                             CHttpClient2::ENetworkError error,
                                                             const QVariant& response)
@@ -93,7 +85,7 @@ void CUploadZapkLicenseCtrl::uploadZapkLicenseResultHandler(const QVariant& row,
     const QVariantMap map = row.toMap();
     writeStatusEntry(indexOf(map.value(QStringLiteral("matchedIndex"))),
                      map.value(QStringLiteral("statusKey")).toString(),
-                     ResultCode(error, response));
+                     zapkUploadResultCode(error, response, kResultCodes, Fail));
 }
 
 void CUploadZapkLicenseCtrl::uploadZapkLicenseFinishedHandler()

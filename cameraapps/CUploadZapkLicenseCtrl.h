@@ -27,7 +27,7 @@ public:
     };
     Q_ENUM(E_Upload_Result)
 
-    // An accepted file whose answer reads as a refusal is a Fail (ResultCode).
+    // An accepted file whose answer reads as a refusal is a Fail (zapkUploadResultCode).
     static const NetworkErrorCodes kResultCodes;
 
     explicit CUploadZapkLicenseCtrl(QObject* parent = nullptr);
@@ -39,8 +39,6 @@ public:
     void ResetGroupToWaiting(const QString& statusKey);
     void SetStatus(int row, const QString& statusKey, int code);
     void Abort();
-
-    static int ResultCode(CHttpClient2::ENetworkError result, const QVariant& response);
 
 signals:
     void allVerified();

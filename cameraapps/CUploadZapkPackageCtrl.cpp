@@ -119,14 +119,6 @@ void CUploadZapkPackageCtrl::RunUploads()
     m_uploadRunner->Start(m_uploadJobs);
 }
 
-int CUploadZapkPackageCtrl::ResultCode(CHttpClient2::ENetworkError result, const QVariant& response)
-{
-    if (result == CHttpClient2::eSuccess &&
-        isZapkUploadRefusal(response.toMap().value(QStringLiteral("message")).toByteArray()))
-        return Fail;
-    return codeFor(result, kResultCodes);
-}
-
 void CUploadZapkPackageCtrl::uploadResultHandler(const QVariant& row,
                                                  CHttpClient2::ENetworkError result,
                                                  const QVariant& response)
@@ -134,7 +126,8 @@ void CUploadZapkPackageCtrl::uploadResultHandler(const QVariant& row,
     const QModelIndex index = IndexOfRow(row);
     if (!index.isValid())
         return;
-    writeStatusEntry(index, m_statusKey, ResultCode(result, response));
+    writeStatusEntry(index, m_statusKey,
+                     zapkUploadResultCode(result, response, kResultCodes, Fail));
 }
 
 void CUploadZapkPackageCtrl::uploadFinishedHandler()

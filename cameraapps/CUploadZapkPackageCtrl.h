@@ -28,7 +28,7 @@ public:
     };
     Q_ENUM(E_Upload_Result)
 
-    // An accepted package whose answer reads as a refusal is a Fail (ResultCode).
+    // An accepted package whose answer reads as a refusal is a Fail (zapkUploadResultCode).
     static const NetworkErrorCodes kResultCodes;
 
     explicit CUploadZapkPackageCtrl(QObject* parent = nullptr);
@@ -45,7 +45,6 @@ public:
     CUploadFileCtrl* UploadRunner() const { return m_uploadRunner; }
 
     // The code an upload's outcome stands for; a 200 whose body is a refusal is a failure.
-    static int ResultCode(CHttpClient2::ENetworkError result, const QVariant& response);
 
 signals:
     void allVerified();

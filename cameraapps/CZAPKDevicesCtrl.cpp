@@ -66,9 +66,7 @@ int modeAccepted(CHttpClient2::ENetworkError result, const QVariant& response)
 // A refused signature file is answered with 200 and a failure text, as packages are.
 int fileAccepted(CHttpClient2::ENetworkError result, const QVariant& response)
 {
-    if (result == CHttpClient2::eSuccess && isZapkUploadRefusal(messageOf(response)))
-        return kUnknownFail;
-    return plainResult(result, response);
+    return zapkUploadResultCode(result, response, CZAPKDevicesCtrl::kResultCodes, kUnknownFail);
 }
 
 // The zapkctrl.cgi body that sends cmd to a row's module.

@@ -16,3 +16,12 @@ bool isZapkUploadRefusal(const QByteArray& body)
     }
     return false;
 }
+
+int zapkUploadResultCode(CHttpClient2::ENetworkError result, const QVariant& response,
+                         const NetworkErrorCodes& table, int refusedCode)
+{
+    if (result == CHttpClient2::eSuccess &&
+        isZapkUploadRefusal(response.toMap().value(QStringLiteral("message")).toByteArray()))
+        return refusedCode;
+    return codeFor(result, table);
+}
