@@ -189,7 +189,7 @@ int CZapkLicensePageCtrl::CountEntries(int row, bool succeeded) const
     int n = 0;
     for (const QVariant& value : GroupEntries(row)) {
         const QModelIndex index =
-            CSetDevicesCtrl::IndexFromContext(value.toMap().value(QStringLiteral("matchedIndex")));
+            CSetDevicesCtrl::IndexOfRow(value.toMap().value(QStringLiteral("matchedIndex")));
         const bool ok = CSetDevicesCtrl::StatusOf(index, key) == CUploadZapkLicenseCtrl::Success;
         if (ok == succeeded)
             ++n;
@@ -242,7 +242,7 @@ void CZapkLicensePageCtrl::setDisplayDevices(int iPageModelRow)
     QVector<int> rows;
     for (const QVariant& value : GroupEntries(iPageModelRow)) {
         const QModelIndex index =
-            CSetDevicesCtrl::IndexFromContext(value.toMap().value(QStringLiteral("matchedIndex")));
+            CSetDevicesCtrl::IndexOfRow(value.toMap().value(QStringLiteral("matchedIndex")));
         if (index.isValid() && !rows.contains(index.row()))
             rows.append(index.row());
     }

@@ -26,8 +26,6 @@ public:
     static QVariantMap RowContext(const QModelIndex& index);
     // The index a reply's row handle names, or an invalid index when the row is gone.
     static QModelIndex IndexOfRow(const QVariant& row);
-    // The former name of IndexOfRow, for the callers not moved over yet.
-    static QModelIndex IndexFromContext(const QVariant& row) { return IndexOfRow(row); }
 
 signals:
     void allCmdSent();
