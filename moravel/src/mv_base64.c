@@ -134,6 +134,21 @@ static int32_t readMore(MvB64* t, MoravelToken* token)
                               t->mode);
 }
 
+/* Ends the caller's read with what was delivered, unless it still wants more: a mode-0 read
+ * waits for every byte, any other mode for the first. */
+static int finishRead(MvB64* t, MoravelCallbackRecord* rec, int32_t status)
+{
+    if (status == 0 && t->delivered < t->want && !(t->mode != 0 && t->delivered > 0)) {
+        status = readMore(t, rec->token);
+        if (status == 0) {
+            return 0;
+        }
+    }
+    MoravelCallbackRecord out = {rec->token, t->ruser, status == 0 ? t->delivered : 0,
+                                 0,          status,   rec->agent};
+    return t->rcb(&out);
+}
+
 static int MORAVEL_CALL onInnerRead(MoravelCallbackRecord* rec)
 {
     MvB64* t = rec->user;
@@ -147,38 +162,20 @@ static int MORAVEL_CALL onInnerRead(MoravelCallbackRecord* rec)
             status = MORAVEL_E_IO; /* not Base64: for the reader, the stream is broken */
         } else {
             t->delivered += got;
-            if (t->delivered < t->want && !(t->mode != 0 && t->delivered > 0)) {
-                status = readMore(t, rec->token);
-                if (status == 0) {
-                    return 0;
-                }
-            }
         }
     }
-    MoravelCallbackRecord out = {rec->token, t->ruser, status == 0 ? t->delivered : 0,
-                                 0,          status,   rec->agent};
-    return t->rcb(&out);
+    return finishRead(t, rec, status);
 }
 
 /* A read served from decoded bytes alone: they are taken only now, so that a removed token
- * loses none of them. */
+ * loses none of them. A direct read in between may have taken some, so it may read more. */
 static int MORAVEL_CALL onServed(MoravelCallbackRecord* rec)
 {
     MvB64* t = rec->user;
-    int32_t status = rec->status;
-    if (status == 0) {
+    if (rec->status == 0) {
         t->delivered += takeUndelivered(t, t->dst + t->delivered, t->want - t->delivered);
-        /* A direct read in between may have taken some of them. */
-        if (t->delivered < t->want && !(t->mode != 0 && t->delivered > 0)) {
-            status = readMore(t, rec->token);
-            if (status == 0) {
-                return 0;
-            }
-        }
     }
-    MoravelCallbackRecord out = {rec->token, t->ruser, status == 0 ? t->delivered : 0,
-                                 0,          status,   rec->agent};
-    return t->rcb(&out);
+    return finishRead(t, rec, rec->status);
 }
 
 static int32_t MORAVEL_CALL b64ReadData(MoravelTransport* tr, MoravelToken* token,
