@@ -1,5 +1,7 @@
 #include "PackFixture.h"
 
+#include "CDevicePackInstaller.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +104,19 @@ bool makeVdp(const QString& vdpPath, ArchiveFormat format, const QVector<Archive
     const QString plain = scratch.filePath("pack.archive");
     return scratch.isValid() && writeArchive(plain, format, entries) &&
            encryptWithOpenssl(plain, vdpPath);
+}
+
+QString installSamplePack(const QString& appDir, const QString& tempDir, QString* workDir)
+{
+    const QDir source(QStringLiteral(ARDMERE_SAMPLE_PACK_DIR));
+    const QStringList packs = source.entryList({"DevicePack-*.vdp"}, QDir::Files);
+    if (packs.size() != 1 ||
+        !QFile::copy(source.filePath(packs.first()), QDir(appDir).filePath(packs.first())))
+        return QString();
+    const CDevicePackInstaller installer(appDir, tempDir);
+    const QString version = installer.prepareDevicePack();
+    *workDir = installer.workDirectory();
+    return version;
 }
 
 } // namespace PackFixture

@@ -38,5 +38,9 @@ QByteArray readFile(const QString& path);
 QVector<ArchiveEntry> packEntries(const QString& version, const QByteArray& baseCsv = QByteArray());
 // Builds archive + encryption into vdpPath; false if a tool failed.
 bool makeVdp(const QString& vdpPath, ArchiveFormat format, const QVector<ArchiveEntry>& entries);
+// Puts the sample pack that ships with the program beside a program in appDir and unpacks it as
+// the program would (temporary files under tempDir). The unpacked pack's version, empty when
+// there is not exactly one sample pack or it does not unpack; *workDir its folder.
+QString installSamplePack(const QString& appDir, const QString& tempDir, QString* workDir);
 
 } // namespace PackFixture

@@ -6,11 +6,11 @@
 
 #include "CBatchSetupPageCtrl.h"
 #include "CCorvaneTableStatus.h"
-#include "CDevicePackInstaller.h"
 #include "CFileSizeLimit.h"
-#include "FileContents.h"
 #include "COptionList.h"
 #include "CSetupContentManager.h"
+#include "FileContents.h"
+#include "PackFixture.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -68,14 +68,8 @@ private:
 void TestBadTemplateFiles::initTestCase()
 {
     QVERIFY(!QFileInfo::exists(kReadOnlyFolder));
-    const QDir source(QStringLiteral(ARDMERE_SAMPLE_PACK_DIR));
-    const QStringList packs = source.entryList({"DevicePack-*.vdp"}, QDir::Files);
-    QCOMPARE(packs.size(), 1);
     QVERIFY(
-        QFile::copy(source.filePath(packs.first()), QDir(m_appDir.path()).filePath(packs.first())));
-    const CDevicePackInstaller installer(m_appDir.path(), m_tempDir.path());
-    QVERIFY(!installer.prepareDevicePack().isEmpty());
-    m_workDir = installer.workDirectory();
+        !PackFixture::installSamplePack(m_appDir.path(), m_tempDir.path(), &m_workDir).isEmpty());
 
     CBatchSetupPageCtrl page(m_workDir);
     QVERIFY(page.Manager()->LoadModel("QD8182"));

@@ -6,7 +6,6 @@
 #include "CBatchSetupPageCtrl.h"
 #include "CDeviceInfo.h"
 #include "CDeviceListModel.h"
-#include "CDevicePackInstaller.h"
 #include "CDeviceSimulator.h"
 #include "CDeviceSortFilterModel.h"
 #include "CFreePort.h"
@@ -71,14 +70,8 @@ private:
 
 void TestNoSecretLeak::initTestCase()
 {
-    const QDir source(QStringLiteral(ARDMERE_SAMPLE_PACK_DIR));
-    const QStringList packs = source.entryList({"DevicePack-*.vdp"}, QDir::Files);
-    QCOMPARE(packs.size(), 1);
     QVERIFY(
-        QFile::copy(source.filePath(packs.first()), QDir(m_appDir.path()).filePath(packs.first())));
-    const CDevicePackInstaller installer(m_appDir.path(), m_tempDir.path());
-    QVERIFY(!installer.prepareDevicePack().isEmpty());
-    m_workDir = installer.workDirectory();
+        !PackFixture::installSamplePack(m_appDir.path(), m_tempDir.path(), &m_workDir).isEmpty());
 
     QFile settings(settingsFilePath());
     QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
