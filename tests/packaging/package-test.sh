@@ -4,6 +4,12 @@
 #   package-test.sh build    BUILD_DIR OUT_DIR          makes the .deb files in OUT_DIR (cpack)
 #   package-test.sh contents BUILD_DIR OUT_DIR          files and control fields of both packages
 #   package-test.sh start    BUILD_DIR OUT_DIR SOURCE   unpacks the program and starts it
+#   package-test.sh lintian   BUILD_DIR OUT_DIR SOURCE  lintian: no error, no warning
+#   package-test.sh copyright BUILD_DIR OUT_DIR SOURCE  machine-readable copyright, changelog
+#   package-test.sh metainfo  BUILD_DIR OUT_DIR SOURCE  AppStream metadata (appstreamcli)
+#   package-test.sh manpages  BUILD_DIR OUT_DIR SOURCE  manual pages: present, clean, complete
+#
+# None of them is skipped for a missing tool: scripts/deps/packaging.txt installs every one.
 #
 # "start" unpacks the program's package into a throw-away root (dpkg-deb -x), checks the icon of
 # its window on a virtual display, starts it through /usr/bin/ardmere with a scene that switches
@@ -37,6 +43,26 @@ one_package() {
 }
 
 field() { dpkg-deb -f "$1" "$2"; }
+
+# member DEB PATH: one file of a package, on stdout.
+member() { dpkg-deb --fsys-tarfile "$1" | tar -xO ".$2"; }
+
+# The packages to check: both, or the program's alone in a build without the simulator.
+packages() {
+    echo ardmere
+    [[ ${ARDMERE_PACKAGE_SIMULATOR:-1} == 0 ]] || echo ardmere-devicesim
+}
+
+# gzip_clean FILE: compressed with "gzip -9n", byte for byte: no name, no time, the same bytes
+# as compressing the contents again.
+gzip_clean() {
+    local file=$1 label=$2
+    # Header: flags (byte 3) without FNAME, modification time (bytes 4-7) zero.
+    local header
+    header=$(od -An -tx1 -j3 -N5 "$file" | tr -d ' \n')
+    [[ $header == 0000000000 ]] || fail "$label: gzip header flags/time $header, not made by gzip -n"
+    cmp -s "$file" <(gzip -dc "$file" | gzip -9n) || fail "$label: not compressed with gzip -9n"
+}
 
 # The package names a Depends field mentions, alternatives included, one a line.
 names() { tr ',|' '\n\n' <<<"$1" | sed 's/(.*)//; s/ //g' | grep -v '^$'; }
@@ -252,8 +278,158 @@ QML
     finish
     ;;
 
+lintian)
+    debs=()
+    for pkg in $(packages); do
+        debs+=("$(one_package "$pkg")")
+    done
+    # Errors and warnings both fail; information tags are shown for whoever reads the log.
+    # (--show-overrides would count the overridden tags as failures again: the overrides are
+    # printed below instead.) An override needs its reason on the comment line above it.
+    set +e
+    lintian --fail-on error,warning --display-info "${debs[@]}"
+    rc=$?
+    set -e
+    [[ $rc -eq 0 ]] || fail "lintian found errors or warnings (exit code $rc)"
+    for deb in "${debs[@]}"; do
+        pkg=$(field "$deb" Package)
+        overrides=$(member "$deb" "/usr/share/lintian/overrides/$pkg" 2>/dev/null || true)
+        [[ -z $overrides ]] || printf 'Overrides of %s:\n%s\n' "$pkg" "$overrides"
+        awk -v pkg="$pkg" '
+            /^#/ { reason = 1; next }
+            /^[[:space:]]*$/ { reason = 0; next }
+            !reason { print "FAIL: " pkg " override without a reason above it: " $0; bad = 1 }
+        END { exit bad }' <<<"$overrides" || failures=$((failures + 1))
+    done
+    finish
+    ;;
+
+copyright)
+    for pkg in $(packages); do
+        deb=$(one_package "$pkg")
+        doc=/usr/share/doc/$pkg
+        work=$(mktemp -d "${TMPDIR:-/tmp}/ardmere-copyright-XXXXXX")
+        member "$deb" "$doc/copyright" >"$work/copyright" || fail "$pkg lacks $doc/copyright"
+        # What is compiled in from elsewhere, and under which licence it came.
+        compiled_in=()
+        if [[ $pkg == ardmere ]]; then
+            declare -A font_licence=(
+                [DroidSansFallback.ttf]="Apache-2.0"
+                [Roboto-Regular.ttf]="Apache-2.0"
+                [DejaVuSans.ttf]="Bitstream-Vera and Arev"
+                [DejaVuSans-Bold.ttf]="Bitstream-Vera and Arev"
+            )
+            # Every font the build compiles into the program must be in the table above.
+            fonts=$(grep -o 'alias="res/fonts/[^"]*"' "$build/src/qml/fonts.qrc" |
+                sed 's|.*/||; s|"||')
+            [[ -n $fonts ]] || fail "no fonts in $build/src/qml/fonts.qrc"
+            for font in $fonts; do
+                if [[ -z ${font_licence[$font]:-} ]]; then
+                    fail "the program compiles in $font, whose licence this test does not know"
+                    continue
+                fi
+                compiled_in+=("src/qml/res/fonts/$font=${font_licence[$font]}")
+            done
+        else
+            compiled_in+=("include/nlohmann/json.hpp=Expat")
+        fi
+        /usr/bin/python3 "$(dirname "$0")/check-copyright.py" "$work/copyright" \
+            "$source/LICENSE" "${compiled_in[@]}" || failures=$((failures + 1))
+
+        # The changelog: compressed reproducibly, its newest entry the package's version.
+        if member "$deb" "$doc/changelog.Debian.gz" >"$work/changelog.Debian.gz"; then
+            gzip_clean "$work/changelog.Debian.gz" "$pkg changelog.Debian.gz"
+            gzip -dc "$work/changelog.Debian.gz" >"$work/changelog"
+            version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+            [[ $version == "$(field "$deb" Version)" ]] ||
+                fail "$pkg: the changelog's newest version $version is not $(field "$deb" Version)"
+        else
+            fail "$pkg lacks $doc/changelog.Debian.gz"
+        fi
+        rm -rf "$work"
+    done
+    finish
+    ;;
+
+metainfo)
+    deb=$(one_package ardmere)
+    work=$(mktemp -d "${TMPDIR:-/tmp}/ardmere-metainfo-XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    dpkg-deb -x "$deb" "$work/root"
+    files=("$work"/root/usr/share/metainfo/*.metainfo.xml)
+    if [[ ${#files[@]} -ne 1 || ! -f ${files[0]} ]]; then
+        fail "expected one /usr/share/metainfo/*.metainfo.xml, found: ${files[*]}"
+        finish
+        exit 1
+    fi
+    file=${files[0]}
+    # Pedantic notes count as failures too: the validator should have nothing to say.
+    set +e
+    out=$(appstreamcli validate --pedantic --no-net --no-color "$file" 2>&1)
+    rc=$?
+    set -e
+    echo "$out"
+    [[ $rc -eq 0 ]] || fail "appstreamcli refuses $(basename "$file") (exit code $rc)"
+    grep -qE '^[EWIP]: ' <<<"$out" && fail "appstreamcli has remarks on $(basename "$file")"
+    # The file is named after its component, whose menu entry the package installs.
+    id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$file")
+    [[ $(basename "$file") == "$id.metainfo.xml" ]] || fail "$(basename "$file") is not $id.metainfo.xml"
+    desktop=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$file")
+    [[ -n $desktop && -f $work/root/usr/share/applications/$desktop ]] ||
+        fail "the launchable '$desktop' is not a menu entry of the package"
+    # The newest release it names is the one packaged.
+    release=$(grep -o '<release version="[^"]*"' "$file" | head -n 1 | cut -d'"' -f2)
+    upstream=$(field "$deb" Version)
+    upstream=${upstream%-*}
+    [[ $release == "$upstream" ]] || fail "the newest release is '$release', the package's $upstream"
+    finish
+    ;;
+
+manpages)
+    work=$(mktemp -d "${TMPDIR:-/tmp}/ardmere-manpages-XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    for pkg in $(packages); do
+        root=$work/$pkg
+        dpkg-deb -x "$(one_package "$pkg")" "$root"
+        page=$root/usr/share/man/man1/$pkg.1.gz
+        if [[ ! -f $page ]]; then
+            fail "$pkg lacks /usr/share/man/man1/$pkg.1.gz"
+            continue
+        fi
+        gzip_clean "$page" "$pkg.1.gz"
+        # man and groff both render it without a word of warning.
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+        [[ -z $warnings ]] || fail "$pkg.1: man warns: $warnings"
+        warnings=$(gzip -dc "$page" | groff -man -ww -z 2>&1)
+        [[ -z $warnings ]] || fail "$pkg.1: groff warns: $warnings"
+        text=$(LC_ALL=C MANWIDTH=200 man -E ascii -l "$page" 2>/dev/null)
+        for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES; do
+            grep -qx "$section" <<<"$text" || fail "$pkg.1 has no $section section"
+        done
+        # Every option that the usage and the option list of --help name is described.
+        help=$("$root/usr/bin/$pkg" --help) || fail "$pkg --help failed"
+        options=$(grep -E '^ +-|^[Uu]sage:' <<<"$help" | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' |
+            tr -d ' ,' | sort -u)
+        [[ -n $options ]] || fail "$pkg --help lists no options"
+        for option in $options; do
+            grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$text" ||
+                fail "$pkg.1 does not describe $option"
+        done
+        echo "$pkg.1: checked the options" $options
+    done
+    # The environment the program reads, and the files it keeps.
+    [[ -f $work/ardmere/usr/share/man/man1/ardmere.1.gz ]] || { finish; exit 1; }
+    text=$(LC_ALL=C MANWIDTH=200 man -E ascii -l "$work/ardmere/usr/share/man/man1/ardmere.1.gz")
+    grep -qx ENVIRONMENT <<<"$text" || fail "ardmere.1 has no ENVIRONMENT section"
+    for name in PYXERA_LOOPBACK_ONLY PYXERA_RANGE_RATE XDG_RUNTIME_DIR XDG_CONFIG_HOME TMPDIR \
+        settings.ini Ardmere.conf Ardmere_SINGLE_APP_CHECKER.lock; do
+        grep -qF "$name" <<<"$text" || fail "ardmere.1 does not mention $name"
+    done
+    finish
+    ;;
+
 *)
-    echo "usage: $0 build|contents|start BUILD_DIR OUT_DIR [SOURCE_DIR]" >&2
+    echo "usage: $0 build|contents|start|lintian|copyright|metainfo|manpages BUILD_DIR OUT_DIR [SOURCE_DIR]" >&2
     exit 2
     ;;
 esac
