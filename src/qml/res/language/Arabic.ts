@@ -1233,6 +1233,10 @@ Are you sure you want to leave?</source>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
 </context>
 <context>
     <name>MainPageStatusBar</name>

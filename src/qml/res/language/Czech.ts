@@ -1233,6 +1233,10 @@ Opravdu chcete odejít?</translation>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
 </context>
 <context>
     <name>MainPageStatusBar</name>

@@ -1233,6 +1233,10 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
 </context>
 <context>
     <name>MainPageStatusBar</name>

@@ -1233,6 +1233,10 @@ Möchten Sie die Seite wirklich verlassen?</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>MainPageStatusBar</name>

@@ -1233,6 +1233,10 @@ Vuoi davvero uscire?</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
 </context>
 <context>
     <name>MainPageStatusBar</name>

@@ -1233,6 +1233,10 @@ Czy na pewno chcesz wyjść?</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
 </context>
 <context>
     <name>MainPageStatusBar</name>

@@ -1233,6 +1233,10 @@ Tem certeza de que deseja sair?</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
 </context>
 <context>
     <name>MainPageStatusBar</name>

@@ -1233,6 +1233,10 @@ Are you sure you want to leave?</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
 </context>
 <context>
     <name>MainPageStatusBar</name>

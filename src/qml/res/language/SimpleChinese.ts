@@ -1233,6 +1233,10 @@ Are you sure you want to leave?</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
 </context>
 <context>
     <name>MainPageStatusBar</name>

@@ -1233,6 +1233,10 @@ Are you sure you want to leave?</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
 </context>
 <context>
     <name>MainPageStatusBar</name>

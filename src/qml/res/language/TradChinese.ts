@@ -1233,6 +1233,10 @@ Are you sure you want to leave?</source>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
 </context>
 <context>
     <name>MainPageStatusBar</name>
