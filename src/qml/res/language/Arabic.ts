@@ -1134,6 +1134,10 @@ Are you sure you want to leave?</source>
         <source>License files</source>
         <translation>ملفات الترخيص</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>فشل التحديث</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>

@@ -1134,6 +1134,10 @@ Vuoi davvero uscire?</translation>
         <source>License files</source>
         <translation>File di licenza</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>

@@ -1134,6 +1134,10 @@ Czy na pewno chcesz wyjść?</translation>
         <source>License files</source>
         <translation>Pliki licencji</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Aktualizacja nie powiodła się</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>

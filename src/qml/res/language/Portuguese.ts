@@ -1134,6 +1134,10 @@ Tem certeza de que deseja sair?</translation>
         <source>License files</source>
         <translation>Arquivos de licença</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Falha ao atualizar</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>
