@@ -96,6 +96,9 @@ CZAPKDevicesCtrl::CZAPKDevicesCtrl(QObject* parent)
     m_trendUploadRunner->SetPath(QStringLiteral("/Trend-Micro-IoT-Security/cgi-bin/Upload.cgi"));
     m_trendUploadRunner->SetPartName(QStringLiteral("fileSig"));
     m_trendUploadRunner->SetTimeout(60000);
+    // Every module takes its configuration in the same form part; ANPR only names the file
+    // differently (see UploadStereoConfig).
+    m_moduleUploadRunner->SetPartName(QStringLiteral("uploadConfig"));
     m_moduleUploadRunner->SetTimeout(60000);
 
     AddOperation(kOnOff, m_onOffRunner, plainResult, &CZAPKDevicesCtrl::ThenSignature);
@@ -438,11 +441,7 @@ bool CZAPKDevicesCtrl::UploadStereoConfig(const QString& filePath, const QString
     const bool anpr = module == QLatin1String("ANPR");
     const QString fileName = QFileInfo(filePath).fileName();
     Request request;
-    request.prepare = [this, path, anpr] {
-        m_moduleUploadRunner->SetPath(path);
-        m_moduleUploadRunner->SetPartName(anpr ? QStringLiteral("blob")
-                                               : QStringLiteral("uploadConfig"));
-    };
+    request.prepare = [this, path] { m_moduleUploadRunner->SetPath(path); };
     request.firstCode = [path, anpr](const QModelIndex& index) -> int {
         const QString version = index.data(CDeviceInfo::zapkVerRole).toString();
         if (anpr && (version.isEmpty() || CompareVersions(version, "3.2.6.5") < 0))
@@ -459,6 +458,7 @@ bool CZAPKDevicesCtrl::UploadStereoConfig(const QString& filePath, const QString
             return;
         context.setParameters(
             {QStringLiteral("computerid=1"), QStringLiteral("oper=importgeneralconfig")});
+        // ANPR is told the file is "blob"; its real name travels in the metadata part.
         context.setFileName(QStringLiteral("blob"));
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentDispositionHeader,

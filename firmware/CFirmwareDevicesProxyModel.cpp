@@ -13,19 +13,29 @@ CFirmwareDevicesProxyModel::CFirmwareDevicesProxyModel(QObject* parent)
 void CFirmwareDevicesProxyModel::setShowAll(bool showAll)
 {
     m_showAll = showAll;
-    invalidateFilter();
-    emit countChanged();
+    Refilter();
 }
 
 void CFirmwareDevicesProxyModel::setRows(const QVariantList& rows)
 {
     m_rows = rows;
+    Refilter();
+}
+
+void CFirmwareDevicesProxyModel::Refilter()
+{
     invalidateFilter();
+    // Re-filtering sorts the accepted rows afresh with the plain comparison, which would leave
+    // them in the page list's order: the table is to show the groups' order.
+    if (m_grouped)
+        sortGroups(m_groupOrder);
     emit countChanged();
 }
 
 void CFirmwareDevicesProxyModel::sortGroups(Qt::SortOrder order)
 {
+    m_grouped = true;
+    m_groupOrder = order;
     if (rowCount() < 1)
         return;
     m_groupSort = true;

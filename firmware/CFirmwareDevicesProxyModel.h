@@ -19,7 +19,8 @@ public:
 
     void setShowAll(bool showAll);
     void setRows(const QVariantList& rows);
-    // Sorts once by model name and firmware; the order stays until the next call.
+    // Sorts by model name and firmware; the order stays, through later re-filtering, until the
+    // next call.
     void sortGroups(Qt::SortOrder order);
     void setSourceModel(QAbstractItemModel* sourceModel) override;
 
@@ -31,8 +32,13 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    void Refilter();
+
     bool m_showAll = false;
     QVariantList m_rows;
     bool m_groupSort = false;
+    // Whether the rows are in group order, and which way: re-filtering puts them back into it.
+    bool m_grouped = false;
+    Qt::SortOrder m_groupOrder = Qt::AscendingOrder;
     QList<QMetaObject::Connection> m_sourceConnections;
 };

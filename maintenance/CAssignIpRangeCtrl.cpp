@@ -40,9 +40,8 @@ CAssignIpRangeCtrl::CheckInput(const QString& ipStart, const QString& ipEnd, con
     const quint32 last = ipv4ToUInt(ipEnd);
     if (last < first)
         return WrongIpRange;
-    if (!m_model)
-        return NotAvailable;
-
+    // Without a model there are no rows to count; Start() is the one to refuse it, so that the
+    // page reports the controller as unavailable rather than an unknown failure.
     QMutexLocker locker(&m_mutex);
     m_pool = CIpPool(first, last);
     if (OnlyFailed()) {

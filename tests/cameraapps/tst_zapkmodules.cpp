@@ -9,7 +9,6 @@
 #include "CDeviceListModel.h"
 #include "CDeviceSortFilterModel.h"
 #include "CFileSizeLimit.h"
-#include "FileContents.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
 #include "CSetDevicesCtrl.h"
@@ -18,6 +17,7 @@
 #include "CZAPKPageCtrl.h"
 #include "CZAPKPageModel.h"
 #include "CameraAppsFixture.h"
+#include "FileContents.h"
 #include "Worker.h"
 
 #include <QDateTime>
@@ -393,13 +393,30 @@ void TestZapkModules::configurationUpload()
     for (const QJsonValue& entry : m_fleet.sim().lastReceived(ip))
         posted = posted || entry.toObject().value("method").toString() == "POST";
     QCOMPARE(posted, sent);
+    if (sent) {
+        // Every module's file goes in the form part "uploadConfig"; ANPR names the file "blob"
+        // and tells its real name in the metadata part.
+        const QString script = module == "ANPR"  ? "/NEVRA/cgi-bin/nevrcgi.cgi"
+                               : module == "VCA" ? "/VCA/cgi-bin/upload_file.cgi"
+                                                 : "/Stereo-Counting/cgi-bin/upload_file.cgi";
+        const QJsonObject file = m_fleet.received(ip, "POST", script)
+                                     .last()
+                                     .toObject()
+                                     .value("parts")
+                                     .toArray()
+                                     .at(0)
+                                     .toObject();
+        QCOMPARE(file.value("name").toString(), QString("uploadConfig"));
+        QCOMPARE(file.value("fileName").toString(),
+                 module == "ANPR" ? QString("blob") : QFileInfo(path).fileName());
+    }
     if (module == "ANPR" && sent) {
         const QJsonObject upload =
             m_fleet.received(ip, "POST", "/NEVRA/cgi-bin/nevrcgi.cgi").last().toObject();
         QCOMPARE(upload.value("query").toString(),
                  QString("computerid=1&oper=importgeneralconfig"));
         const QJsonArray parts = upload.value("parts").toArray();
-        QCOMPARE(parts.at(0).toObject().value("name").toString(), QString("blob"));
+        QCOMPARE(parts.size(), 2);
         QCOMPARE(parts.at(1).toObject().value("name").toString(), QString("chunkMetadata"));
         QCOMPARE(parts.at(1).toObject().value("text").toString(),
                  QString("{\"FileName\":\"config_ANPR at %1.json\",\"Index\":0,\"TotalCount\":1,"

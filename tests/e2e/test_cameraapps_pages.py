@@ -154,8 +154,13 @@ class ApplicationPageTest(FleetProgramCase):
         self.assertTrue(self.ui.wait_visible("stereoCameraSelectWindow"), self.note())
         self.assertTrue(wait_for(lambda: self.ui.get("CameraSelectWindowSelectTable", "count") == 3),
                         self.note())
+        selected = self.ui.get("seletedCountText", "text")
         self.ui.click("ZAPKListTableRowDelegate1", window="stereoCameraSelectWindow")
         self.shot("zapk-stereo-select-device")
+        self.assertTrue(wait_for(lambda: self.ui.get("CameraSelectWindowSelectTable", "currentRow")
+                                 == 1), self.note())
+        # Choosing the device leaves the page's own selection as it was.
+        self.assertEqual(self.ui.get("seletedCountText", "text"), selected)
         self.assertTrue(wait_for(lambda: self.ui.enabled("btnExportConfig")), self.note())
         self.ui.click("btnExportConfig", window="stereoCameraSelectWindow")
         ips = list(self.sim.addresses)

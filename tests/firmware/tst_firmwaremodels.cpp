@@ -26,6 +26,8 @@ class TestFirmwareModels : public QObject
 private slots:
     void groupsByModel_data();
     void groupsByModel();
+    void shownDevicesKeepTheGroupOrder_data();
+    void shownDevicesKeepTheGroupOrder();
     void startChecks();
     void queueOrderAndCancel();
     void uploadPathByModel_data();
@@ -117,6 +119,45 @@ void TestFirmwareModels::groupsByModel()
     // Entering again rebuilds the groups from scratch.
     page.enterPage();
     QCOMPARE(groupsText(page.PageModel()), groups);
+}
+
+void TestFirmwareModels::shownDevicesKeepTheGroupOrder_data()
+{
+    QTest::addColumn<QList<int>>("shown"); // groups shown one after another; -1: all devices
+    QTest::addColumn<QString>("devices");  // model/firmware of the table's rows at the end
+
+    QTest::newRow("all devices") << QList<int>{-1} << "A/0 A/1 B/1 B/2";
+    QTest::newRow("first group") << QList<int>{0} << "A/0 A/1";
+    QTest::newRow("second group") << QList<int>{1} << "B/1 B/2";
+    QTest::newRow("a group, then all") << QList<int>{1, -1} << "A/0 A/1 B/1 B/2";
+    QTest::newRow("all, then a group") << QList<int>{-1, 0, 1} << "B/1 B/2";
+}
+
+void TestFirmwareModels::shownDevicesKeepTheGroupOrder()
+{
+    QFETCH(QList<int>, shown);
+    QFETCH(QString, devices);
+    CMainDeviceChain chain;
+    // Neither the models nor each model's firmware are in order on the main page.
+    fillMain(chain, {"B/2", "A/1", "B/1", "A/0"});
+    CFirmwarePageCtrl page;
+    QVERIFY(page.SetMainModelCtrl(chain.modelCtrl()));
+    page.enterPage();
+    QCOMPARE(groupsText(page.PageModel()), QString("A:2:2:A B:2:4:B"));
+    for (int group : shown) {
+        if (group < 0)
+            page.setDisplayAllDevices();
+        else
+            page.setDisplayDevices(group);
+    }
+    QAbstractItemModel* table = page.DevicesModel();
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QModelIndex index = table->index(row, 0);
+        rows << index.data(CDeviceInfo::modelRole).toString() + '/' +
+                    index.data(CDeviceInfo::firmwareRole).toString();
+    }
+    QCOMPARE(rows.join(' '), devices);
 }
 
 void TestFirmwareModels::startChecks()

@@ -52,6 +52,8 @@ private slots:
     void rangeAllotsInViewOrder();
     void startErrors_data();
     void startErrors();
+    void startWithoutModel_data();
+    void startWithoutModel();
     void bodies_data();
     void bodies();
     void devicesMoveAndAreFoundAgain_data();
@@ -330,6 +332,40 @@ void TestAssignIp::startErrors()
         QCOMPARE(status(page, row), int(CAssignIpCtrl::Nothing));
         QVERIFY(newIp(page, row).isEmpty());
     }
+}
+
+void TestAssignIp::startWithoutModel_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Valid input throughout: only the missing model can refuse the start.
+    QTest::newRow("dhcp") << "dhcp";
+    QTest::newRow("fixed") << "fixed";
+    QTest::newRow("range") << "range";
+}
+
+void TestAssignIp::startWithoutModel()
+{
+    QFETCH(QString, kind);
+    CMainDeviceChain chain;
+    fillMainList(chain, QStringList{"127.0.122.1", "127.0.122.2"});
+    CAssignIpPageCtrl page;
+    page.SetMainModelCtrl(chain.modelCtrl());
+    page.enterPage();
+    QSignalSpy failed(&page, &CAssignIpPageCtrl::startFailed);
+    if (kind == "dhcp") {
+        page.DhcpCtrl()->SetModel(nullptr);
+        page.assignDhcp();
+    } else if (kind == "fixed") {
+        page.FixedCtrl()->SetModel(nullptr);
+        page.assignFixedIp("127.0.122.10", "255.255.0.0", "10.0.0.1", "", "", false, 0);
+    } else {
+        page.RangeCtrl()->SetModel(nullptr);
+        page.assignIpRange("127.0.122.10", "127.0.122.12", "255.255.0.0", "10.0.0.1", "", "", false,
+                           0);
+    }
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toInt(), int(CAssignIpPageCtrl::CtrlNotAvailable));
+    QVERIFY(!page.working());
 }
 
 void TestAssignIp::bodies_data()

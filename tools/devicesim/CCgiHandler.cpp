@@ -656,7 +656,7 @@ SHttpResponse CCgiHandler::appScript(CVirtualDevice& device, const SHttpRequest&
                                                        : module->config);
             if (oper == "importgeneralconfig" && post) {
                 SHttpResponse r =
-                    configUpload(device, request, module, "blob", "{\"result\":\"fail\"}");
+                    configUpload(device, request, module, "uploadConfig", "{\"result\":\"fail\"}");
                 if (r.status == 200)
                     r.body = "{\"result\":\"ok\"}";
                 return r;

@@ -20,6 +20,10 @@ FocusScope {
     property string sortRole: ""
     property int sortOrder: Qt.AscendingOrder
     property int currentRow: -1
+    // False for a table that only picks one row (a choice in a pop-up): clicks and keys move the
+    // current row and leave the view's selection, which belongs to the page behind, alone; the
+    // current row is drawn as selected.
+    property bool selectsRows: true
     property Component rowDelegate: Component { ListTableRowDelegate {} }
     property Component defaultDlg: Component { TableDlg {} }
     readonly property alias listView: list
@@ -58,18 +62,18 @@ FocusScope {
 
     function select(row) {
         currentRow = row;
-        return ctrl ? ctrl.select(row) : false;
+        return ctrl && selectsRows ? ctrl.select(row) : false;
     }
     function ctrlSelect(row) {
         currentRow = row;
-        return ctrl ? ctrl.ctrlSelect(row) : false;
+        return ctrl && selectsRows ? ctrl.ctrlSelect(row) : false;
     }
     function shiftSelect(row) {
         currentRow = row;
-        return ctrl ? ctrl.shiftSelect(row) : false;
+        return ctrl && selectsRows ? ctrl.shiftSelect(row) : false;
     }
     function selectAll() {
-        return ctrl ? ctrl.selectAll() : false;
+        return ctrl && selectsRows ? ctrl.selectAll() : false;
     }
     function clickRow(row, modifiers) {
         root.forceActiveFocus();
@@ -85,7 +89,7 @@ FocusScope {
         if (row < 0 || row >= list.count)
             return;
         currentRow = row;
-        if (ctrl)
+        if (ctrl && selectsRows)
             ctrl.select(row);
         list.positionViewAtIndex(row, ListView.Contain);
     }

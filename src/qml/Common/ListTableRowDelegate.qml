@@ -9,10 +9,12 @@ Rectangle {
     property var table: null
     property int rowIndex: -1
     property var rowModel: null
-    readonly property bool selected: rowModel && rowModel.selectedRole !== undefined ? !!rowModel.selectedRole : false
+    readonly property bool isCurrent: table ? table.currentRow === rowIndex : false
+    // A table that only picks a row shows the pick, not the view's selection.
+    readonly property bool selected: table && table.selectsRows === false ? isCurrent
+                                   : rowModel && rowModel.selectedRole !== undefined ? !!rowModel.selectedRole : false
     readonly property var tableStyle: table ? table.tableStyle : null
     readonly property bool isHovered: rowMouse.containsMouse
-    readonly property bool isCurrent: table ? table.currentRow === rowIndex : false
 
     objectName: "row_" + rowIndex
     color: !tableStyle ? "#ffffff"

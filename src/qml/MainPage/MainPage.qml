@@ -319,6 +319,7 @@ TopLevelPage {
             inputBox2.validator.topBound: 65535
             inputBox2.text: "80"
             btnApply.objectName: "addDeviceApplyButton"
+            btnApply.btnText: qsTr("Add")
             onCommit: {
                 if (!mainPage.ctrl)
                     return;

@@ -21,6 +21,8 @@ ZapkUploadPage {
     parsingText: qsTr("Updating license...")
     workingText: qsTr("Updating license...")
     successText: qsTr("Updated successfully")
+    // Licence groups have no file description to show when they fail.
+    failureText: qsTr("Failed to update")
     startFailedText: qsTr("Unable to apply file(s) to device(s). Upload another file and try again")
     dialogName: "zapkLicenseDialog"
     dialogTitle: qsTr("Select license")

@@ -17,6 +17,10 @@ TopLevelPage {
     pageSwitcher: switcher
 
     property bool recorderMode: false
+    // The controllers whose runs mark their tabs; a test may hand stand-ins.
+    property var firmwareCtrl: firmwarePageCtrl
+    property var licenseCtrl: zapkLicensePageCtrl
+    property var packageCtrl: zapkPackagePageCtrl
     // The area itself picks its first page; no tab is chosen for it.
     property bool entering: false
     readonly property alias tabView: tabView
@@ -44,11 +48,14 @@ TopLevelPage {
         entering = false;
     }
 
+    // Marks the tab of that name in whichever mode's bar holds it.
     function setRunning(name, running) {
-        for (var i = 0; i < cameraTabs.count; ++i) {
-            if (cameraTabs.get(i).nameRole === name)
-                cameraTabs.setProperty(i, "runningRole", running);
-        }
+        [cameraTabs, recorderTabs].forEach(function(tabs) {
+            for (var i = 0; i < tabs.count; ++i) {
+                if (tabs.get(i).nameRole === name)
+                    tabs.setProperty(i, "runningRole", running);
+            }
+        });
     }
 
     ListModel {
@@ -61,7 +68,7 @@ TopLevelPage {
     }
     ListModel {
         id: recorderTabs
-        ListElement { nameRole: "NVRFirmware"; displayRole: qsTr("Upload firmware"); enableRole: true; normalImgRole: "qrc:/src/qml/res/images/Maint_NVRFirmware.png" }
+        ListElement { nameRole: "NVRFirmware"; displayRole: qsTr("Upload firmware"); enableRole: true; runningRole: false; normalImgRole: "qrc:/src/qml/res/images/Maint_NVRFirmware.png" }
     }
 
     Item {
@@ -139,19 +146,26 @@ TopLevelPage {
 
     // The pages that run long mark their tabs while they run.
     Connections {
-        target: firmwarePageCtrl
+        target: page.firmwareCtrl
         ignoreUnknownSignals: true
-        function onStarted() { page.setRunning("Firmware", true); }
-        function onCompleted() { page.setRunning("Firmware", false); }
+        // The one firmware controller runs the camera and the recorder firmware pages alike.
+        function onStarted() {
+            page.setRunning("Firmware", true);
+            page.setRunning("NVRFirmware", true);
+        }
+        function onCompleted() {
+            page.setRunning("Firmware", false);
+            page.setRunning("NVRFirmware", false);
+        }
     }
     Connections {
-        target: zapkLicensePageCtrl
+        target: page.licenseCtrl
         ignoreUnknownSignals: true
         function onStarted() { page.setRunning("License", true); }
         function onCompleted() { page.setRunning("License", false); }
     }
     Connections {
-        target: zapkPackagePageCtrl
+        target: page.packageCtrl
         ignoreUnknownSignals: true
         function onStarted() { page.setRunning("Package", true); }
         function onCompleted() { page.setRunning("Package", false); }

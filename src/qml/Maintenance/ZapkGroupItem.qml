@@ -20,6 +20,8 @@ Column {
     property string parsingText: ""
     property string workingText: ""
     property string successText: ""
+    // Shown on the warning bar of a failed group that has no file description of its own.
+    property string failureText: ""
     property alias buttonName: button.objectName
     readonly property alias button: button
     readonly property alias failedTable: failed
@@ -42,8 +44,8 @@ Column {
         parsingText: root.parsingText
         waitingText: root.fileName !== "" ? root.fileName : root.workingText
         loadingText: root.workingText
-        // No failure text of its own: the warning bar carries the file.
-        warningText: root.fileName
+        // The warning bar carries the file; a group without one (licences) says what failed.
+        warningText: root.fileName !== "" ? root.fileName : root.failureText
         successText: root.successText
         detailOpened: root.detailOpened
         onDetailBtnClicked: root.showDevices(root.row)

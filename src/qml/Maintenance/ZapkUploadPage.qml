@@ -19,6 +19,8 @@ Page {
     property string parsingText: ""
     property string workingText: ""
     property string successText: qsTr("Updated successfully")
+    // The warning bar of a failed group without a file description.
+    property string failureText: ""
     property string startFailedText: qsTr("Unknown failure")
     property string dialogName: ""
     property string dialogTitle: ""
@@ -190,6 +192,7 @@ Page {
                 parsingText: page.parsingText
                 workingText: page.workingText
                 successText: page.successText
+                failureText: page.failureText
                 detailOpened: page.displayedRow === index
                 onShowDevices: page.showDevices(row)
                 onStatusKeyChanged: page.groupKeyKnown(row, statusKey)

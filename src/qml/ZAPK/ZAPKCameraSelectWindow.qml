@@ -70,6 +70,8 @@ CorvaneWindow {
             height: parent.height - y - 64
             model: root.model
             ctrl: root.ctrl
+            // The view lists the page's selected rows: picking one must not deselect the rest.
+            selectsRows: false
             rowHeight: 36
             tableStyle: TableStyleBlack {}
             rowDelegate: Component { ZAPKListTableRowDelegate {} }

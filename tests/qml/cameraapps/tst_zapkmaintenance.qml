@@ -169,13 +169,17 @@ Item {
                 { tag: "license opening", page: "license", status: 1, errors: 0, state: "parsing", text: "Updating license..." },
                 { tag: "license updating", page: "license", status: 3, errors: 0, state: "working", text: "Updating license..." },
                 { tag: "license done", page: "license", status: 4, errors: 0, state: "success", text: "Updated successfully" },
-                { tag: "license unknown failure", page: "license", status: 0, errors: 0, state: "warning", text: "app-1.2.tar.gz" }
+                { tag: "license unknown failure", page: "license", status: 0, errors: 0, state: "warning", text: "app-1.2.tar.gz" },
+                // A licence group has no file description: its warning bar says what went wrong.
+                { tag: "license failed", page: "license", file: "", status: 4, errors: 1, state: "warning", text: "Failed to update", failed: true },
+                { tag: "license unknown failure, no description", page: "license", file: "", status: 0, errors: 0, state: "warning", text: "Failed to update" }
             ];
         }
         function test_groupButtonByStatus(data) {
             var page = pages[data.page];
             show(page);
-            setGroups(models[data.page], [group("app-1.2.tar.gz", data.status, data.errors, "k")]);
+            var file = data.file !== undefined ? data.file : "app-1.2.tar.gz";
+            setGroups(models[data.page], [group(file, data.status, data.errors, "k")]);
             var item = groupItem(page, 0);
             var button = findChild(item, "fileDetailBtn0");
             verify(button);

@@ -40,6 +40,26 @@ Item {
         ListElement { ipRole: "10.0.0.2"; modelRole: "QB9365"; macRole: "02-A5-7F-00-00-02"; zapkVerRole: "1.0"; zapkStatusRole: "Stopped"; statusRole: -1; selectedRole: false }
     }
 
+    // The export view (selected rows only) and its model controller: the Stereo window's device
+    // choice must never select through it, or the page's own selection would change.
+    ListModel {
+        id: exportDevices
+        ListElement { ipRole: "10.0.0.1"; modelRole: "QD8182"; macRole: "02-A5-7F-00-00-01"; zapkIdxRole: 0; selectedRole: true }
+        ListElement { ipRole: "10.0.0.2"; modelRole: "QB9365"; macRole: "02-A5-7F-00-00-02"; zapkIdxRole: 2; selectedRole: true }
+        ListElement { ipRole: "10.0.0.3"; modelRole: "QD8182"; macRole: "02-A5-7F-00-00-03"; zapkIdxRole: 1; selectedRole: true }
+    }
+    QtObject {
+        id: exportCtrl
+        property var calls: []
+        function record(name) { calls = calls.concat([name]); }
+        function select(row) { record("select"); return true; }
+        function ctrlSelect(row) { record("ctrlSelect"); return true; }
+        function shiftSelect(row) { record("shiftSelect"); return true; }
+        function selectAll() { record("selectAll"); return true; }
+        function setFilter(text) { record("setFilter"); }
+        function sortByRole(role, order) { record("sortByRole"); }
+    }
+
     ZAPK {
         id: page
         width: top.width; height: top.height
@@ -567,6 +587,48 @@ Item {
             compare(findChild(b, "btnOpenStereoExportFolder").visible, data.folderButton === true);
             if (data.state !== "success")
                 compare(findChild(b, "stereoExportFailureText").text, data.state);
+        }
+
+        // One device is chosen at a time, by click or key; the view's selection, which is the
+        // page's own, stays as it was.
+        function test_stereoDeviceChoiceLeavesTheSelection_data() {
+            return [
+                { tag: "click", row: 1, chosen: 1 },
+                { tag: "ctrl click", row: 1, modifiers: Qt.ControlModifier, chosen: 1 },
+                { tag: "shift click", row: 2, modifiers: Qt.ShiftModifier, chosen: 2 },
+                // The window's keys cannot be sent from here: the table's key actions are called.
+                { tag: "down key", row: 0, moveTo: 1, chosen: 1 },
+                { tag: "select-all key", row: 2, selectAll: true, chosen: 2 }
+            ];
+        }
+        function test_stereoDeviceChoiceLeavesTheSelection(data) {
+            var b = openStereo("VCA");
+            var w = b.selectWindow;
+            w.model = exportDevices;
+            w.ctrl = exportCtrl;
+            b.exportClicked();
+            tryVerify(function() { return w.visible; });
+            exportCtrl.calls = [];
+            var row = null;
+            tryVerify(function() { row = findChild(w.table, "ZAPKListTableRowDelegate" + data.row); return row !== null; });
+            mouseClick(row, 10, 10, Qt.LeftButton, data.modifiers === undefined ? Qt.NoModifier : data.modifiers);
+            if (data.moveTo !== undefined)
+                w.table.moveTo(data.moveTo);
+            if (data.selectAll)
+                w.table.selectAll();
+            compare(w.chosenRow, data.chosen);
+            compare(exportCtrl.calls, []);
+            for (var i = 0; i < exportDevices.count; ++i) {
+                compare(exportDevices.get(i).selectedRole, true);
+                // Only the chosen row is drawn as chosen.
+                compare(findChild(w.table, "ZAPKListTableRowDelegate" + i).selected, i === data.chosen);
+            }
+            w.exportClicked();
+            compare(b.chosenIp, exportDevices.get(data.chosen).ipRole);
+            compare(b.chosenIndex, exportDevices.get(data.chosen).zapkIdxRole);
+            b.selectWindow.close();
+            w.model = null;
+            w.ctrl = null;
         }
 
         // A chosen template clears the last run's statuses; "Apply" sends it for the module.

@@ -302,6 +302,17 @@ Item {
             compare(box.statusText, "");
         }
 
+        // The add box commits with "Add", the authorize box keeps the kit's "Apply".
+        function test_extend_box_apply_texts_data() {
+            return [
+                { tag: "add", box: "addDeviceButton", text: "Add" },
+                { tag: "authorize", box: "authorizeButton", text: "Apply" }
+            ];
+        }
+        function test_extend_box_apply_texts(data) {
+            compare(child(data.box).btnApply.btnText, data.text);
+        }
+
         function test_add_device_success_clears_and_closes() {
             var box = child("addDeviceButton");
             box.open();

@@ -26,12 +26,32 @@ Item {
         property bool recorderMode: false
     }
 
+    // The long-running pages' controllers as far as the area listens to them.
+    QtObject {
+        id: fakeFirmwareCtrl
+        signal started()
+        signal completed()
+    }
+    QtObject {
+        id: fakeLicenseCtrl
+        signal started()
+        signal completed()
+    }
+    QtObject {
+        id: fakePackageCtrl
+        signal started()
+        signal completed()
+    }
+
     Maintenance {
         id: maintenance
         width: top.width
         height: top.height
         hostWindow: fakeHost
         ownerSwitcher: rootSwitcher
+        firmwareCtrl: fakeFirmwareCtrl
+        licenseCtrl: fakeLicenseCtrl
+        packageCtrl: fakePackageCtrl
     }
     Export {
         id: exportArea
@@ -85,6 +105,26 @@ Item {
             compare(area.tabView.currentName, "");
             compare(area.tabView.tabWidth, data.tabWidth);
             compare(area.tabView.tabHeight, 70);
+        }
+
+        // A running page marks its tab until it completes, in either mode.
+        function test_runningPageMarksItsTab_data() {
+            return [
+                { tag: "firmware", recorder: false, ctrl: fakeFirmwareCtrl, tab: "Firmware" },
+                { tag: "licences", recorder: false, ctrl: fakeLicenseCtrl, tab: "License" },
+                { tag: "packages", recorder: false, ctrl: fakePackageCtrl, tab: "Package" },
+                { tag: "recorder firmware", recorder: true, ctrl: fakeFirmwareCtrl, tab: "NVRFirmware" }
+            ];
+        }
+        function test_runningPageMarksItsTab(data) {
+            enter(maintenance, data.recorder);
+            var busy = findChild(findChild(maintenance, "maintenanceMode_" + data.tab), "tabBusy");
+            verify(busy);
+            verify(!busy.visible);
+            data.ctrl.started();
+            verify(busy.visible);
+            data.ctrl.completed();
+            verify(!busy.visible);
         }
 
         function test_recorderDeviceListCoversTheTabBar_data() {

@@ -1134,6 +1134,10 @@ Opravdu chcete odejít?</translation>
         <source>License files</source>
         <translation>Soubory licencí</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Aktualizace selhala</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>
@@ -1232,6 +1236,10 @@ Opravdu chcete odejít?</translation>
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
     </message>
 </context>
 <context>

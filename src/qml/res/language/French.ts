@@ -1134,6 +1134,10 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
         <source>License files</source>
         <translation>Fichiers de licence</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>
@@ -1232,6 +1236,10 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>

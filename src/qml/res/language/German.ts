@@ -1134,6 +1134,10 @@ Möchten Sie die Seite wirklich verlassen?</translation>
         <source>License files</source>
         <translation>Lizenzdateien</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>
@@ -1232,6 +1236,10 @@ Möchten Sie die Seite wirklich verlassen?</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>

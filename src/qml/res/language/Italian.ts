@@ -1134,6 +1134,10 @@ Vuoi davvero uscire?</translation>
         <source>License files</source>
         <translation>File di licenza</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>
@@ -1232,6 +1236,10 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 <context>

@@ -1134,6 +1134,10 @@ Czy na pewno chcesz wyjść?</translation>
         <source>License files</source>
         <translation>Pliki licencji</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Aktualizacja nie powiodła się</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>
@@ -1232,6 +1236,10 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
     </message>
 </context>
 <context>

@@ -1134,6 +1134,10 @@ Tem certeza de que deseja sair?</translation>
         <source>License files</source>
         <translation>Arquivos de licença</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Falha ao atualizar</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>
@@ -1232,6 +1236,10 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
     </message>
 </context>
 <context>

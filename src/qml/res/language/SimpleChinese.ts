@@ -1134,6 +1134,10 @@ Are you sure you want to leave?</source>
         <source>License files</source>
         <translation>许可证文件</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>更新失败</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>
@@ -1232,6 +1236,10 @@ Are you sure you want to leave?</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
     </message>
 </context>
 <context>

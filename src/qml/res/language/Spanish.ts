@@ -1134,6 +1134,10 @@ Are you sure you want to leave?</source>
         <source>License files</source>
         <translation>Archivos de licencia</translation>
     </message>
+    <message>
+        <source>Failed to update</source>
+        <translation>Error al actualizar</translation>
+    </message>
 </context>
 <context>
     <name>MainPage</name>
@@ -1232,6 +1236,10 @@ Are you sure you want to leave?</source>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
