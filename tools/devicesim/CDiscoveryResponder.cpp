@@ -97,7 +97,7 @@ void CDiscoveryResponder::onReadable(int, short, void* arg)
 void CDiscoveryResponder::readProbes()
 {
     for (int round = 0; round < 256; ++round) {
-        uint8_t data[1024];
+        uint8_t data[PXW_PROBE_MAX_SIZE + 1];
         sockaddr_in peer{};
         char control[256];
         iovec iov{data, sizeof data};
@@ -112,32 +112,34 @@ void CDiscoveryResponder::readProbes()
         if (n < 0)
             return;
         pxw_probe probe{};
-        if (pxw_decode_probe(data, static_cast<size_t>(n), &probe) != PXW_OK)
+        pxw_known known{};
+        if (pxw_decode_probe_known(data, static_cast<size_t>(n), &probe, &known) != PXW_OK)
             continue; // never answer anything but a valid probe
         uint32_t destination = 0;
-        bool known = false;
+        bool haveDestination = false;
         for (cmsghdr* c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
             if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO) {
                 in_pktinfo info{};
                 std::memcpy(&info, CMSG_DATA(c), sizeof info);
                 destination = ntohl(info.ipi_addr.s_addr);
-                known = true;
+                haveDestination = true;
             }
         }
         const uint32_t peerAddress = ntohl(peer.sin_addr.s_addr);
         const uint16_t peerPort = ntohs(peer.sin_port);
         // Only loopback peers: the simulator never talks to the network outside this machine.
-        if (!known || (peerAddress >> 24) != 127)
+        if (!haveDestination || (peerAddress >> 24) != 127)
             continue;
         ++m_probes;
         // A device's own address wins over the broadcast test: 127.0.2.255 may be a device. A
         // range probe is for the one device at its destination, whatever that address looks like.
+        // Devices the searcher lists already (the probe's known filter) stay silent.
         if (CVirtualDevice* device = m_simulator.find(destination)) {
-            if (device->answersDiscovery())
+            if (device->answersDiscovery() && !pxw_known_has(&known, destination))
                 queueAnswer(destination, probe.probe_id, probe.spread_ms, peerAddress, peerPort);
         } else if (!(probe.flags & PXW_PROBE_FLAG_RANGE) && isBroadcast(destination)) {
             for (const auto& each : m_simulator.devices())
-                if (each->answersDiscovery())
+                if (each->answersDiscovery() && !pxw_known_has(&known, each->state().address))
                     queueAnswer(each->state().address, probe.probe_id, probe.spread_ms, peerAddress,
                                 peerPort);
         }
