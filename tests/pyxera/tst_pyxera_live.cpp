@@ -253,6 +253,23 @@ TEST_F(PyxeraLive, RangeDiscoveryProbesEachAddressAndRetriesTheSilentOnes)
     EXPECT_EQ(responder.probesOnWildcard(), 0);
 }
 
+// A sweep that found a device is followed by another over the addresses still silent.
+TEST_F(PyxeraLive, RangeSweepsAgainWhileASweepFindsDevices)
+{
+    auto devs = devices("127.0.44.", {50, 60, 70});
+    devs[0].dropProbes = 1; // found by the second sweep
+    devs[1].dropProbes = 2; // found only by a third
+    TestResponder responder(port, devs, false);
+    const uint32_t range[2] = {hostAddress("127.0.44.41"), hostAddress("127.0.44.80")};
+    ASSERT_EQ(Pyxera_DiscoveryByRangeIP(handle, range), PYXERA_OK);
+    ASSERT_TRUE(collector.waitFor(3, 15000));
+    auto found = collector.addresses();
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"127.0.44.50", "127.0.44.60", "127.0.44.70"}));
+    EXPECT_EQ(responder.unicastProbesTo("127.0.44.60"), 3);
+    EXPECT_EQ(responder.unicastProbesTo("127.0.44.70"), 1);
+}
+
 TEST_F(PyxeraLive, NoCallbackRunsAfterStopReturns)
 {
     TestResponder responder(port, devices("127.0.45.", {1}), false);
