@@ -30,13 +30,16 @@ std::string addressText(uint32_t address)
     return text;
 }
 
-// Closes with a reset, as a port without a listener answers a connection attempt.
+// Closes with a reset, as a port without a listener answers a connection attempt. The descriptor
+// is closed here, before the HTTP server would end the connection with a FIN of its own; its
+// later shutdown and close find the descriptor gone, and nothing can take the number in between.
 void resetConnection(evhttp_connection* connection)
 {
     const int fd = bufferevent_getfd(evhttp_connection_get_bufferevent(connection));
     if (fd >= 0) {
         linger lin{1, 0};
         setsockopt(fd, SOL_SOCKET, SO_LINGER, &lin, sizeof lin);
+        ::close(fd);
     }
     evhttp_connection_free(connection);
 }
