@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <arpa/inet.h>
+#include <linux/sock_diag.h>
 
 #define PYX_PLAIN_SPREAD_MS 1000     /* answer window asked of devices on a broadcast probe */
 #define PYX_PLAIN_SPREAD_MAX_MS 4000 /* widest window after rounds that lost answers */
@@ -212,6 +213,18 @@ static int build_known(worker* w, pxw_known* known)
     return 1;
 }
 
+/* The kernel's count of datagrams it dropped on the socket. SO_RXQ_OVFL reports it only with a
+ * datagram queued after the drops, so the rounds also ask for it directly (SO_MEMINFO). */
+static void refresh_drops(worker* w)
+{
+    uint32_t info[SK_MEMINFO_VARS];
+    socklen_t length = sizeof info;
+    memset(info, 0, sizeof info);
+    if (getsockopt(w->inst->sock, SOL_SOCKET, SO_MEMINFO, info, &length) == 0 &&
+        length > SK_MEMINFO_DROPS * sizeof info[0] && info[SK_MEMINFO_DROPS] > w->drops)
+        w->drops = info[SK_MEMINFO_DROPS];
+}
+
 /* One broadcast round a second at most. Round 1 asks everyone; every later round carries the
  * devices listed so far, so that only the others answer. Rounds go on while the last one lost
  * answers (the kernel dropped datagrams) or listed new devices, and at least twice, so that a
@@ -224,6 +237,7 @@ static void plain_sends(worker* w, uint64_t now)
     uint64_t interval;
     if (w->plain_rounds < 0 || now < w->next_plain_ms)
         return;
+    refresh_drops(w);
     if (w->plain_rounds > 0) {
         const size_t found = w->seen.count - w->round_seen;
         const uint32_t lost = w->drops - w->round_drops;
@@ -266,6 +280,7 @@ static void range_sends(worker* w, uint64_t now)
         if (w->between) {
             if (now < w->pass2_at)
                 return;
+            refresh_drops(w);
             if (w->pass >= PYX_RANGE_MAX_PASSES ||
                 (w->pass > 1 && w->seen.count == w->round_seen && w->drops == w->round_drops)) {
                 w->pass = 0;

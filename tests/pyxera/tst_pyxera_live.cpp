@@ -194,6 +194,27 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     [](const ::testing::TestParamInfo<Junk>& i) { return std::string(i.param.name); });
 
+// A round in which the kernel dropped answers is followed by one over a longer window, and every
+// round after the first names the devices listed already.
+TEST_F(PyxeraLive, RoundThatLostAnswersIsFollowedByAWiderOne)
+{
+    TestResponder responder(port, devices("127.0.46.", {5}));
+    collector.holdNext = true;
+    ASSERT_EQ(Pyxera_Discovery(handle), PYXERA_OK);
+    ASSERT_TRUE(collector.waitUntilHolding(5000));
+    // Far more than the socket buffer holds while nobody reads it.
+    const std::vector<uint8_t> junk(PXW_ANSWER_MAX_SIZE, 0x55);
+    for (int i = 0; i < 30000; ++i)
+        responder.sendRaw(0, junk);
+    collector.release();
+    const std::vector<SeenProbe> probes = responder.waitForWildcardProbes(2, 5000);
+    ASSERT_GE(probes.size(), 2u);
+    EXPECT_TRUE(probes[0].listed.empty());
+    EXPECT_EQ(probes[1].spreadMs, std::min(2 * probes[0].spreadMs, 4000));
+    EXPECT_EQ(probes[1].listed, (std::vector<uint32_t>{hostAddress("127.0.46.5")}));
+    EXPECT_EQ(collector.size(), 1u);
+}
+
 TEST_F(PyxeraLive, FloodOfAnswersDeliversOnlyIntactRecords)
 {
     TestResponder responder(port, devices("127.0.43.", {1}), false);
