@@ -1,15 +1,17 @@
 // Discovery figures with a simulated fleet: how long a range discovery over 65,536 addresses and
 // a plain discovery take to list every device of the fleet, and how much CPU the library uses.
 //
-//   bench_discovery [devices=1000] [range-seconds=35]
+//   bench_discovery [devices=1000] [range-seconds=35] [plain-seconds=5]
 //
-// The fleet lives on 127.0.4.0/22; the range is 127.0.0.0-127.0.255.255. Plain discovery is
-// limited to loopback's broadcast address.
+// The fleet is spread evenly over 127.77.0.0/16 (addresses ending in .0 and .255 included), and
+// the range is that whole /16. Plain discovery is limited to loopback's broadcast address. The
+// simulator's discovery counters (answers sent, failed sends) are printed after each run.
 #include "CDeviceSimulator.h"
 #include "CFreePort.h"
 #include "pyxera.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 
 #include <chrono>
 #include <condition_variable>
@@ -77,7 +79,7 @@ bool run(const char* name, quint16 port, int expected, int waitMs, bool ranged, 
     }
     const double cpu0 = cpuMs();
     tally.start = Clock::now();
-    const uint32_t range[2] = {0x7F000000u, 0x7F00FFFFu};
+    const uint32_t range[2] = {0x7F4D0000u, 0x7F4DFFFFu};
     const int rc = ranged ? Pyxera_DiscoveryByRangeIP(h, range) : Pyxera_Discovery(h);
     if (rc) {
         std::fprintf(stderr, "%s: discovery refused (%d)\n", name, rc);
@@ -116,20 +118,32 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int devices = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int rangeSeconds = argc > 2 ? std::atoi(argv[2]) : 35;
+    const int plainSeconds = argc > 3 ? std::atoi(argv[3]) : 5;
     setenv("PYXERA_LOOPBACK_ONLY", "1", 1);
     const quint16 port = CFreePort::udp();
 
     CDeviceSimulator sim;
-    if (!sim.start({"--count", QString::number(devices), "--first-ip", "127.0.4.1", "--http-port",
-                    QString::number(CFreePort::tcp()), "--https-port",
-                    QString::number(CFreePort::tcp()), "--discovery-port", QString::number(port)},
+    if (!sim.start({"--count", QString::number(devices), "--first-ip", "127.77.0.0", "--last-ip",
+                    "127.77.255.255", "--http-port", QString::number(CFreePort::tcp()),
+                    "--https-port", QString::number(CFreePort::tcp()), "--discovery-port",
+                    QString::number(port)},
                    60000)) {
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.errorString()));
         return 2;
     }
-    std::printf("fleet: %d devices on 127.0.4.0/22, discovery port %u\n", sim.deviceCount(), port);
-    const bool plainOk = run("plain", port, devices, 5000, false, 5000);
+    std::printf("fleet: %d devices spread over 127.77.0.0/16, discovery port %u\n",
+                sim.deviceCount(), port);
+    const auto counters = [&sim](const char* after) {
+        const QJsonObject c = sim.discoveryStatistics();
+        std::printf("  simulator after %s: probes %d, answers sent %d, failed sends %d, "
+                    "overflowed %d\n",
+                    after, c["probes"].toInt(), c["answersSent"].toInt(), c["sendFailures"].toInt(),
+                    c["answersOverflowed"].toInt());
+    };
+    const bool plainOk = run("plain", port, devices, plainSeconds * 1000, false, 5000);
+    counters("plain");
     const bool rangeOk =
-        run("range 127.0.0.0-127.0.255.255", port, devices, rangeSeconds * 1000, true, 30000);
+        run("range 127.77.0.0-127.77.255.255", port, devices, rangeSeconds * 1000, true, 25000);
+    counters("range");
     return rangeOk && plainOk ? 0 : 1;
 }

@@ -11,9 +11,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-/* Large enough for a thousand answers arriving close together (the kernel may cap it). */
-#define PYX_RCVBUF_BYTES (4 * 1024 * 1024)
-
 int Pyxera_Create(PyxeraHandle* handle, const void* params)
 {
     const unsigned char* p = (const unsigned char*)params;
@@ -66,10 +63,11 @@ int Pyxera_SetCallback(PyxeraHandle inst, void* context, PyxeraCallback callback
     return rc;
 }
 
-static int open_socket(void)
+static int open_socket(int* granted)
 {
     struct sockaddr_in any;
     int one = 1, size = PYX_RCVBUF_BYTES;
+    socklen_t length = sizeof *granted;
     int s = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (s < 0)
         return -1;
@@ -77,6 +75,13 @@ static int open_socket(void)
     /* SO_RCVBUFFORCE passes rmem_max when privileged; otherwise fall back to the capped size. */
     if (setsockopt(s, SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size) != 0)
         setsockopt(s, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    /* What the kernel granted (it reports twice the payload room it allows for bookkeeping):
+     * a smaller buffer makes the first window of plain discovery longer. Every datagram it
+     * drops for want of room is counted (SO_RXQ_OVFL) and makes discovery ask again. */
+    *granted = 0;
+    if (getsockopt(s, SOL_SOCKET, SO_RCVBUF, granted, &length) == 0)
+        *granted /= 2;
+    setsockopt(s, SOL_SOCKET, SO_RXQ_OVFL, &one, sizeof one);
     memset(&any, 0, sizeof any);
     any.sin_family = AF_INET;
     any.sin_addr.s_addr = htonl(INADDR_ANY);
@@ -98,7 +103,7 @@ int Pyxera_Start(PyxeraHandle inst)
         rc = PYXERA_ERR_STATE;
         goto done;
     }
-    inst->sock = open_socket();
+    inst->sock = open_socket(&inst->rcvbuf_granted);
     inst->wake_fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (inst->sock < 0 || inst->wake_fd < 0) {
         rc = PYXERA_ERR_SOCKET;

@@ -48,6 +48,7 @@ struct PyxeraInstance
     int stop_requested;
     pthread_t worker;
     int sock;
+    int rcvbuf_granted; /* the receive buffer the kernel granted (SO_RCVBUF read back), bytes */
     int wake_fd;
 
     /* Latest request, published by the API and picked up by the worker. */
@@ -56,6 +57,9 @@ struct PyxeraInstance
     uint32_t range_first;
     uint32_t range_last;
 };
+
+/* The receive buffer asked for: room for a few thousand answers arriving close together. */
+#define PYX_RCVBUF_BYTES (4 * 1024 * 1024)
 
 /* Starts the worker thread of a started instance; returns a PYXERA_* code. */
 int pyx_worker_start(struct PyxeraInstance* inst);

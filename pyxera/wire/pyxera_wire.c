@@ -146,14 +146,32 @@ int pxw_datagram_type(const void* buf, size_t len)
 
 int pxw_encode_probe(const pxw_probe* probe, void* buf, size_t cap, size_t* out_len)
 {
+    return pxw_encode_probe_known(probe, NULL, buf, cap, out_len);
+}
+
+int pxw_encode_probe_known(const pxw_probe* probe, const pxw_known* known, void* buf, size_t cap,
+                           size_t* out_len)
+{
     pxw_writer w = {(uint8_t*)buf, cap, 0, PXW_OK};
+    uint16_t flags;
     if (out_len)
         *out_len = 0;
     if (!probe || !buf || !out_len || probe->spread_ms > PXW_MAX_SPREAD_MS)
         return PXW_ERR_ARG;
+    if (known && (known->bits == 0 || known->bits > PXW_KNOWN_MAX_BITS || !known->map))
+        return PXW_ERR_ARG;
+    /* The flag says whether the filter follows, whatever the caller put in flags. */
+    flags = (uint16_t)(known ? probe->flags | PXW_PROBE_FLAG_KNOWN
+                             : probe->flags & ~PXW_PROBE_FLAG_KNOWN);
     put_header(&w, PXW_TYPE_PROBE, probe->probe_id);
-    put_u16le(&w, probe->flags);
+    put_u16le(&w, flags);
     put_u16le(&w, probe->spread_ms);
+    if (known) {
+        /* Section 3.3: the addresses already listed. */
+        put_u32le(&w, known->base);
+        put_u32le(&w, known->bits);
+        put_bytes(&w, known->map, (known->bits + 7u) / 8u);
+    }
     if (w.err)
         return w.err;
     *out_len = w.pos;
@@ -162,14 +180,23 @@ int pxw_encode_probe(const pxw_probe* probe, void* buf, size_t cap, size_t* out_
 
 int pxw_decode_probe(const void* buf, size_t len, pxw_probe* out)
 {
+    pxw_known ignored;
+    return pxw_decode_probe_known(buf, len, out, &ignored);
+}
+
+int pxw_decode_probe_known(const void* buf, size_t len, pxw_probe* out, pxw_known* known)
+{
     pxw_reader r;
     pxw_probe p;
+    pxw_known k;
     uint8_t type = 0;
     int rc;
-    if (!out)
+    if (!out || !known)
         return PXW_ERR_ARG;
     memset(out, 0, sizeof *out);
+    memset(known, 0, sizeof *known);
     memset(&p, 0, sizeof p);
+    memset(&k, 0, sizeof k);
     pxw_reader_init(&r, buf, len);
     rc = read_header(&r, &type, &p.probe_id);
     if (rc)
@@ -180,11 +207,35 @@ int pxw_decode_probe(const void* buf, size_t len, pxw_probe* out)
     pxw_read_u16le(&r, &p.spread_ms);
     if (r.err)
         return r.err;
+    if (p.flags & PXW_PROBE_FLAG_KNOWN) {
+        /* Section 3.3: a filter that does not fit its datagram makes the probe invalid. */
+        pxw_read_u32le(&r, &k.base);
+        pxw_read_u32le(&r, &k.bits);
+        if (r.err)
+            return r.err;
+        if (k.bits == 0 || k.bits > PXW_KNOWN_MAX_BITS)
+            return PXW_ERR_FIELD;
+        k.map = pxw_read_bytes(&r, (k.bits + 7u) / 8u);
+        if (!k.map)
+            return r.err;
+    }
     /* Trailing bytes are tolerated: a later minor revision may append fields. */
     if (p.spread_ms > PXW_MAX_SPREAD_MS)
         p.spread_ms = PXW_MAX_SPREAD_MS;
     *out = p;
+    *known = k;
     return PXW_OK;
+}
+
+int pxw_known_has(const pxw_known* known, uint32_t address)
+{
+    uint32_t i;
+    if (!known || !known->map || address < known->base)
+        return 0;
+    i = address - known->base;
+    if (i >= known->bits)
+        return 0;
+    return (known->map[i / 8u] >> (i % 8u)) & 1u;
 }
 
 uint32_t pxw_answer_delay_ms(const pxw_probe* probe, uint32_t random_value)

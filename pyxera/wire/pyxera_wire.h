@@ -12,7 +12,10 @@
  * 2. For every datagram received: pxw_decode_probe(). A non-zero result means the datagram is not
  *    a probe this version understands: ignore it silently (never answer garbage).
  * 3. A range probe is sent by unicast to one address. If the probe's destination address is known
- *    (IP_PKTINFO) and is not the device's own address or a broadcast address, do not answer.
+ *    (IP_PKTINFO) and is not the device's own address, do not answer (a range probe to an
+ *    address ending in .255 is for the device there, not for everyone). Decode with
+ *    pxw_decode_probe_known(); if pxw_known_has() says the device's own address is listed
+ *    already, do not answer either.
  * 4. Fill a pxw_answer: copy probe.probe_id into answer.probe_id, fill the device fields (texts
  *    NUL-terminated within their arrays), then pxw_encode_answer() into a buffer of
  *    PXW_ANSWER_MAX_SIZE bytes.
@@ -51,6 +54,12 @@ extern "C" {
 
 /* Section 3.2: probe flags. */
 #define PXW_PROBE_FLAG_RANGE 0x0001 /* unicast probe of one address of a range */
+#define PXW_PROBE_FLAG_KNOWN 0x0002 /* a known-address filter follows (section 3.3) */
+
+/* Section 3.3: the known-address filter covers at most this many addresses (an 8 KiB bitmap). */
+#define PXW_KNOWN_MAX_BITS 65536u
+/* The longest probe this version encodes. */
+#define PXW_PROBE_MAX_SIZE (PXW_PROBE_SIZE + 8 + PXW_KNOWN_MAX_BITS / 8)
 
 /* Longest answer spread window a probe may ask for, in milliseconds. */
 #define PXW_MAX_SPREAD_MS 10000
@@ -90,6 +99,16 @@ typedef struct pxw_probe
     uint16_t spread_ms; /* answer within [0, spread_ms] ms, chosen at random */
 } pxw_probe;
 
+/* Section 3.3: bit i of map (bit i % 8 of byte i / 8) set means that the device at address
+ * base + i (host order) is listed already and need not answer. A decoded filter points into the
+ * datagram, which must outlive it. */
+typedef struct pxw_known
+{
+    uint32_t base;
+    uint32_t bits; /* 1 to PXW_KNOWN_MAX_BITS */
+    const uint8_t* map;
+} pxw_known;
+
 typedef struct pxw_answer
 {
     uint32_t probe_id;       /* the probe this answers */
@@ -126,8 +145,16 @@ size_t pxw_reader_remaining(const pxw_reader* r);
 int pxw_encode_probe(const pxw_probe* probe, void* buf, size_t cap, size_t* out_len);
 int pxw_encode_answer(const pxw_answer* answer, void* buf, size_t cap, size_t* out_len);
 
+/* A probe followed by a known-address filter (known may be NULL: none). */
+int pxw_encode_probe_known(const pxw_probe* probe, const pxw_known* known, void* buf, size_t cap,
+                           size_t* out_len);
+
 /* Decoders fill *out only on success (PXW_OK); on failure *out is zeroed. */
 int pxw_decode_probe(const void* buf, size_t len, pxw_probe* out);
+/* Also the probe's known-address filter; *known is all zero when the probe has none. */
+int pxw_decode_probe_known(const void* buf, size_t len, pxw_probe* out, pxw_known* known);
+/* 1 when the filter says the device at address (host order) is listed already. */
+int pxw_known_has(const pxw_known* known, uint32_t address);
 int pxw_decode_answer(const void* buf, size_t len, pxw_answer* out);
 
 /* The type byte of a datagram with our magic and version, or a negative PXW_ERR_* code. */

@@ -36,7 +36,8 @@ private slots:
 
 private:
     QList<SAnswer> probe(const QString& destination, uint32_t probeId, int listenMs,
-                         const QByteArray& datagram = QByteArray());
+                         const QByteArray& datagram = QByteArray(), uint16_t flags = 0,
+                         const QStringList& known = {});
 
     CDeviceSimulator m_sim;
     quint16 m_port = 0;
@@ -54,7 +55,8 @@ void tst_DeviceSimDiscovery::initTestCase()
 }
 
 QList<SAnswer> tst_DeviceSimDiscovery::probe(const QString& destination, uint32_t probeId,
-                                             int listenMs, const QByteArray& datagram)
+                                             int listenMs, const QByteArray& datagram,
+                                             uint16_t flags, const QStringList& known)
 {
     QUdpSocket socket;
     socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
@@ -62,10 +64,18 @@ QList<SAnswer> tst_DeviceSimDiscovery::probe(const QString& destination, uint32_
     if (out.isEmpty()) {
         pxw_probe p{};
         p.probe_id = probeId;
+        p.flags = flags;
         p.spread_ms = 200;
-        out.resize(PXW_PROBE_SIZE);
+        // The known filter covers 127.0.16.0-127.0.16.255.
+        uint8_t map[32] = {};
+        for (const QString& ip : known)
+            map[ip.section('.', 3).toInt() / 8] |= uint8_t(1u << (ip.section('.', 3).toInt() % 8));
+        const pxw_known filter{0x7F001000u, 256, map};
+        out.resize(PXW_PROBE_MAX_SIZE);
         size_t length = 0;
-        pxw_encode_probe(&p, out.data(), static_cast<size_t>(out.size()), &length);
+        pxw_encode_probe_known(&p, known.isEmpty() ? nullptr : &filter, out.data(),
+                               static_cast<size_t>(out.size()), &length);
+        out.resize(static_cast<int>(length));
     }
     socket.writeDatagram(out, QHostAddress(destination), m_port);
     QList<SAnswer> answers;
@@ -90,20 +100,38 @@ void tst_DeviceSimDiscovery::probes_data()
 {
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QStringList>("answering");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QStringList>("known"); // listed already: the probe's known filter
 
     QTest::newRow("loopback broadcast")
         << "127.255.255.255" << QStringList{"127.0.16.1", "127.0.16.2", "127.0.16.255",
-                                            "127.0.16.3", "127.0.16.4", "127.0.16.5"};
-    QTest::newRow("unicast to a device") << "127.0.16.3" << QStringList{"127.0.16.3"};
-    QTest::newRow("unicast to a .255 device") << "127.0.16.255" << QStringList{"127.0.16.255"};
-    QTest::newRow("unicast to no device") << "127.0.16.77" << QStringList{};
+                                            "127.0.16.3", "127.0.16.4", "127.0.16.5"}
+        << 0 << QStringList{};
+    QTest::newRow("unicast to a device")
+        << "127.0.16.3" << QStringList{"127.0.16.3"} << 0 << QStringList{};
+    QTest::newRow("unicast to a .255 device")
+        << "127.0.16.255" << QStringList{"127.0.16.255"} << 0 << QStringList{};
+    QTest::newRow("unicast to no device") << "127.0.16.77" << QStringList{} << 0 << QStringList{};
+    // A range walks through every x.y.z.255: such a probe is for one device, never for all.
+    QTest::newRow("range probe to a .255 device") << "127.0.16.255" << QStringList{"127.0.16.255"}
+                                                  << int(PXW_PROBE_FLAG_RANGE) << QStringList{};
+    QTest::newRow("range probe to a .255 without a device")
+        << "127.0.15.255" << QStringList{} << int(PXW_PROBE_FLAG_RANGE) << QStringList{};
+    QTest::newRow("broadcast naming listed devices")
+        << "127.255.255.255" << QStringList{"127.0.16.2", "127.0.16.4", "127.0.16.5"} << 0
+        << QStringList{"127.0.16.1", "127.0.16.3", "127.0.16.255"};
+    QTest::newRow("unicast to a listed device")
+        << "127.0.16.3" << QStringList{} << 0 << QStringList{"127.0.16.3"};
 }
 
 void tst_DeviceSimDiscovery::probes()
 {
     QFETCH(QString, destination);
     QFETCH(QStringList, answering);
-    const QList<SAnswer> answers = probe(destination, 0x1234u, 700);
+    QFETCH(int, flags);
+    QFETCH(QStringList, known);
+    const QList<SAnswer> answers =
+        probe(destination, 0x1234u, 700, QByteArray(), uint16_t(flags), known);
     QStringList sources;
     for (const SAnswer& a : answers) {
         // Each answer leaves from the device's own address and names it.

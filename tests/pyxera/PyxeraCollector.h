@@ -24,9 +24,37 @@ struct PyxeraCollector
     std::atomic<int> lateCallbacks{0};
     std::atomic<int> otherEvents{0};
 
+    // While set, the first delivery holds the library's thread until release(), so that datagrams
+    // pile up in its socket.
+    std::atomic<bool> holdNext{false};
+    std::mutex gateMutex;
+    std::condition_variable gateCond;
+    bool holding = false;
+    bool released = false;
+
+    bool waitUntilHolding(int timeoutMs)
+    {
+        std::unique_lock<std::mutex> lock(gateMutex);
+        return gateCond.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                 [&] { return holding; });
+    }
+
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(gateMutex);
+        released = true;
+        gateCond.notify_all();
+    }
+
     static int callback(void* context, int eventType, const void* record)
     {
         auto* self = static_cast<PyxeraCollector*>(context);
+        if (self->holdNext.exchange(false)) {
+            std::unique_lock<std::mutex> lock(self->gateMutex);
+            self->holding = true;
+            self->gateCond.notify_all();
+            self->gateCond.wait(lock, [self] { return self->released; });
+        }
         if (self->stopReturned)
             ++self->lateCallbacks;
         if (eventType != PYXERA_EVENT_ANSWER || !record) {

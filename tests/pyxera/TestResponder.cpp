@@ -108,7 +108,8 @@ void TestResponder::handleProbe(int sock, bool wildcard, const uint8_t* data, si
                                 const sockaddr_in& from)
 {
     pxw_probe probe;
-    if (pxw_decode_probe(data, len, &probe) != PXW_OK)
+    pxw_known known;
+    if (pxw_decode_probe_known(data, len, &probe, &known) != PXW_OK)
         return;
     std::vector<size_t> answering;
     {
@@ -118,6 +119,12 @@ void TestResponder::handleProbe(int sock, bool wildcard, const uint8_t* data, si
         m_haveSearcher = true;
         if (wildcard) {
             ++m_wildcardProbes;
+            SeenProbe seen;
+            seen.spreadMs = probe.spread_ms;
+            for (uint32_t i = 0; i < known.bits; ++i)
+                if (pxw_known_has(&known, known.base + i))
+                    seen.listed.push_back(known.base + i);
+            m_seen.push_back(seen);
             for (size_t i = 0; i < m_devices.size(); ++i)
                 answering.push_back(i);
         } else {
@@ -163,6 +170,14 @@ int TestResponder::unicastProbesTo(const std::string& address) const
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_unicastProbes.find(address);
     return it == m_unicastProbes.end() ? 0 : it->second;
+}
+
+std::vector<SeenProbe> TestResponder::waitForWildcardProbes(size_t count, int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_cond.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                    [&] { return m_seen.size() >= count; });
+    return m_seen;
 }
 
 int TestResponder::probesOnWildcard() const

@@ -24,6 +24,13 @@ struct TestDevice
     int dropProbes = 0;  // ignore this many unicast probes before answering
 };
 
+// A broadcast probe as the responder saw it.
+struct SeenProbe
+{
+    uint16_t spreadMs = 0;
+    std::vector<uint32_t> listed; // addresses its known filter names (host order)
+};
+
 class TestResponder
 {
 public:
@@ -36,6 +43,8 @@ public:
     uint32_t lastProbeId() const;
     int unicastProbesTo(const std::string& address) const;
     int probesOnWildcard() const;
+    // Waits until count broadcast probes have arrived and answers them, oldest first.
+    std::vector<SeenProbe> waitForWildcardProbes(size_t count, int timeoutMs);
 
     // Sends raw bytes to the searcher from the socket of device i.
     void sendRaw(size_t device, const std::vector<uint8_t>& bytes) const;
@@ -63,4 +72,5 @@ private:
     uint32_t m_probeId = 0;
     std::map<std::string, int> m_unicastProbes;
     int m_wildcardProbes = 0;
+    std::vector<SeenProbe> m_seen;
 };

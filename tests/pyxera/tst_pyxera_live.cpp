@@ -194,6 +194,27 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     [](const ::testing::TestParamInfo<Junk>& i) { return std::string(i.param.name); });
 
+// A round in which the kernel dropped answers is followed by one over a longer window, and every
+// round after the first names the devices listed already.
+TEST_F(PyxeraLive, RoundThatLostAnswersIsFollowedByAWiderOne)
+{
+    TestResponder responder(port, devices("127.0.46.", {5}));
+    collector.holdNext = true;
+    ASSERT_EQ(Pyxera_Discovery(handle), PYXERA_OK);
+    ASSERT_TRUE(collector.waitUntilHolding(5000));
+    // Far more than the socket buffer holds while nobody reads it.
+    const std::vector<uint8_t> junk(PXW_ANSWER_MAX_SIZE, 0x55);
+    for (int i = 0; i < 30000; ++i)
+        responder.sendRaw(0, junk);
+    collector.release();
+    const std::vector<SeenProbe> probes = responder.waitForWildcardProbes(2, 5000);
+    ASSERT_GE(probes.size(), 2u);
+    EXPECT_TRUE(probes[0].listed.empty());
+    EXPECT_EQ(probes[1].spreadMs, std::min(2 * probes[0].spreadMs, 4000));
+    EXPECT_EQ(probes[1].listed, (std::vector<uint32_t>{hostAddress("127.0.46.5")}));
+    EXPECT_EQ(collector.size(), 1u);
+}
+
 TEST_F(PyxeraLive, FloodOfAnswersDeliversOnlyIntactRecords)
 {
     TestResponder responder(port, devices("127.0.43.", {1}), false);
@@ -251,6 +272,23 @@ TEST_F(PyxeraLive, RangeDiscoveryProbesEachAddressAndRetriesTheSilentOnes)
     EXPECT_EQ(responder.unicastProbesTo("127.0.44.10"), 1) << "an answered address is not retried";
     EXPECT_EQ(responder.unicastProbesTo("127.0.44.20"), 2);
     EXPECT_EQ(responder.probesOnWildcard(), 0);
+}
+
+// A sweep that found a device is followed by another over the addresses still silent.
+TEST_F(PyxeraLive, RangeSweepsAgainWhileASweepFindsDevices)
+{
+    auto devs = devices("127.0.44.", {50, 60, 70});
+    devs[0].dropProbes = 1; // found by the second sweep
+    devs[1].dropProbes = 2; // found only by a third
+    TestResponder responder(port, devs, false);
+    const uint32_t range[2] = {hostAddress("127.0.44.41"), hostAddress("127.0.44.80")};
+    ASSERT_EQ(Pyxera_DiscoveryByRangeIP(handle, range), PYXERA_OK);
+    ASSERT_TRUE(collector.waitFor(3, 15000));
+    auto found = collector.addresses();
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"127.0.44.50", "127.0.44.60", "127.0.44.70"}));
+    EXPECT_EQ(responder.unicastProbesTo("127.0.44.60"), 3);
+    EXPECT_EQ(responder.unicastProbesTo("127.0.44.70"), 1);
 }
 
 TEST_F(PyxeraLive, NoCallbackRunsAfterStopReturns)

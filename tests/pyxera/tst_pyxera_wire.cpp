@@ -244,6 +244,48 @@ TEST(PyxeraWire, ProbeRoundTripAndLimits)
     EXPECT_EQ(pxw_decode_probe(answer.data(), answer.size(), &out), PXW_ERR_TYPE);
 }
 
+// The known filter of a later round: laid out after the probe, read back bit for bit, and a
+// probe whose filter is cut short or out of bounds is no probe at all.
+TEST(PyxeraWire, KnownFilterRoundTripAndLimits)
+{
+    const uint8_t map[2] = {0x05, 0x80}; // base + 0, base + 2 and base + 15 are listed
+    const pxw_known in{0x7F004E00u, 16, map};
+    const pxw_probe probe{9, 0, 1000};
+    uint8_t buf[PXW_PROBE_MAX_SIZE];
+    size_t n = 0;
+    ASSERT_EQ(pxw_encode_probe_known(&probe, &in, buf, sizeof buf, &n), PXW_OK);
+    ASSERT_EQ(n, size_t(16 + 8 + 2));
+    const Bytes expectedTail{0x00, 0x4E, 0x00, 0x7F, 16, 0, 0, 0, 0x05, 0x80};
+    EXPECT_EQ(Bytes(buf + 16, buf + n), expectedTail);
+    EXPECT_EQ(buf[12], PXW_PROBE_FLAG_KNOWN);
+    pxw_probe out;
+    pxw_known known;
+    ASSERT_EQ(pxw_decode_probe_known(buf, n, &out, &known), PXW_OK);
+    EXPECT_EQ(out.flags, PXW_PROBE_FLAG_KNOWN);
+    std::vector<uint32_t> listed;
+    for (uint32_t a = 0x7F004DFFu; a <= 0x7F004E10u; ++a)
+        if (pxw_known_has(&known, a))
+            listed.push_back(a);
+    EXPECT_EQ(listed, (std::vector<uint32_t>{0x7F004E00u, 0x7F004E02u, 0x7F004E0Fu}));
+    // A reader of the first 16 bytes only still sees a valid probe.
+    ASSERT_EQ(pxw_decode_probe(buf, n, &out), PXW_OK);
+    EXPECT_EQ(out.spread_ms, 1000);
+    for (size_t len = PXW_PROBE_SIZE; len < n; ++len)
+        EXPECT_NE(pxw_decode_probe_known(buf, len, &out, &known), PXW_OK) << "length " << len;
+    // Without a filter nobody is listed.
+    const pxw_known none{};
+    EXPECT_FALSE(pxw_known_has(&none, 0x7F004E00u));
+    // No empty filter and none over 65536 addresses, written or read.
+    for (uint32_t bits : {0u, PXW_KNOWN_MAX_BITS + 1}) {
+        const pxw_known bad{0x7F000000u, bits, map};
+        EXPECT_EQ(pxw_encode_probe_known(&probe, &bad, buf, sizeof buf, &n), PXW_ERR_ARG);
+    }
+    ASSERT_EQ(pxw_encode_probe_known(&probe, &in, buf, sizeof buf, &n), PXW_OK);
+    buf[20] = 0;
+    buf[21] = 0;
+    EXPECT_EQ(pxw_decode_probe_known(buf, n, &out, &known), PXW_ERR_FIELD);
+}
+
 TEST(PyxeraWire, AnswerDelayStaysInsideTheWindow)
 {
     pxw_probe p{1, 0, 0};

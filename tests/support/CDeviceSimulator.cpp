@@ -155,6 +155,13 @@ QJsonArray CDeviceSimulator::devices()
     return reply.value(QStringLiteral("devices")).toArray();
 }
 
+QJsonObject CDeviceSimulator::discoveryStatistics()
+{
+    QJsonObject reply;
+    controlObject("GET", QStringLiteral("/discovery"), {}, &reply);
+    return reply;
+}
+
 QJsonObject CDeviceSimulator::device(const QString& ip)
 {
     QJsonObject reply;

@@ -50,6 +50,9 @@ public:
     // Faults: "none", "offline", "silent", "slow", "status", "redirect-once", "redirect-loop",
     // "reset", "garbage", "truncated", "endless", "auth-reject", "refuse-uploads". params may
     // hold "status", "delayMs", "path" (only requests below this path), "location".
+    // The discovery counters: "probes", "answersQueued", "answersSent", "sendFailures",
+    // "answersOverflowed", "answersWaiting".
+    QJsonObject discoveryStatistics();
     bool setFault(const QString& ip, const QString& fault, const QJsonObject& params = {});
     // Changes state: keys as in the listing ("password", "firstUse", "firmwareVersion",
     // "modules", "sdCards", "params", "restartMs", "dhcpAddress", "ip", ...).

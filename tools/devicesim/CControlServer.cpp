@@ -1,6 +1,7 @@
 #include "CControlServer.h"
 
 #include "CDeviceJson.h"
+#include "CDiscoveryResponder.h"
 #include "CSimulator.h"
 #include "StringUtil.h"
 
@@ -69,6 +70,10 @@ void CControlServer::handle(evhttp_request* req)
     for (const std::string& p : split(path, '/'))
         if (!p.empty())
             parts.push_back(p);
+    if (parts.size() == 1 && parts[0] == "discovery" && method == EVHTTP_REQ_GET)
+        return reply(req, 200,
+                     m_simulator.discovery() ? m_simulator.discovery()->statistics()
+                                             : json::object());
     if (parts.empty() || parts[0] != "devices")
         return reply(req, 404, {{"error", "unknown path"}});
 

@@ -21,6 +21,7 @@ class CSimulator;
 //   POST   /devices/IP/fault        set the fault: {"kind": ..., "status", "delayMs", "path"}
 //   POST   /devices/IP/restart      restart the device now
 //   GET    /devices/IP/received     what the device received, oldest first
+//   GET    /discovery               discovery counters: probes, answers sent, failed sends
 //   DELETE /devices/IP/received     forget it
 class CControlServer
 {

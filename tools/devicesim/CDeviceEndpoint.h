@@ -5,27 +5,25 @@
 #include <set>
 #include <string>
 
-struct event_base;
-struct evhttp;
 struct evhttp_request;
 struct evconnlistener;
-struct bufferevent;
 struct sockaddr;
-typedef struct ssl_ctx_st SSL_CTX;
 
 namespace devsim {
 
 class CFaultConnection;
+class CListenerPool;
+class CPortListener;
 
-// One listening port of one device: either an HTTP server (evhttp, over TLS when an SSL
-// context is given) or, while the device misbehaves below HTTP, a plain listener whose
-// connections are CFaultConnections.
+// One port of one device: either a place in the fleet's listener of that port (HTTP, over TLS
+// for the HTTPS port) or, while the device misbehaves below HTTP, a plain listener of its own on
+// the device's address whose connections are CFaultConnections.
 class CDeviceEndpoint
 {
 public:
     using RequestHandler = std::function<void(evhttp_request*)>;
 
-    CDeviceEndpoint(event_base* base, SSL_CTX* tls);
+    CDeviceEndpoint(CListenerPool* pool, bool tls);
     ~CDeviceEndpoint();
     CDeviceEndpoint(const CDeviceEndpoint&) = delete;
     CDeviceEndpoint& operator=(const CDeviceEndpoint&) = delete;
@@ -35,20 +33,17 @@ public:
     bool open(uint32_t address, int port, const std::string& faultKind, RequestHandler handler,
               std::string* error);
     void close();
-    bool isOpen() const { return m_http || m_rawListener; }
+    bool isOpen() const { return m_listener || m_rawListener; }
 
 private:
-    static void onHttpRequest(evhttp_request* req, void* arg);
-    static bufferevent* makeTlsBufferevent(event_base* base, void* arg);
     static void onRawAccept(evconnlistener* listener, int fd, ::sockaddr* addr, int len, void* arg);
-    evconnlistener* bindListener(uint32_t address, int port, std::string* error);
 
-    event_base* m_base;
-    SSL_CTX* m_tls;
-    evhttp* m_http = nullptr;
+    CListenerPool* m_pool;
+    bool m_tls;
+    CPortListener* m_listener = nullptr; // attached to it at m_address
+    uint32_t m_address = 0;
     evconnlistener* m_rawListener = nullptr;
     std::string m_faultKind;
-    RequestHandler m_handler;
     std::set<CFaultConnection*> m_faultConnections;
 };
 

@@ -13,7 +13,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <random>
 
@@ -36,13 +38,20 @@ uint32_t randomNumber()
     return generator();
 }
 
+uint64_t nowMs()
+{
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+}
+
 } // namespace
 
 CDiscoveryResponder::CDiscoveryResponder(CSimulator& simulator) : m_simulator(simulator) {}
 
 CDiscoveryResponder::~CDiscoveryResponder()
 {
-    m_pending.clear();
+    m_timer.reset();
     if (m_event)
         event_free(m_event);
     if (m_fd >= 0)
@@ -73,6 +82,7 @@ bool CDiscoveryResponder::start(int port, std::string* error)
         *error = "cannot bind discovery port " + std::to_string(port) + ": " + std::strerror(errno);
         return false;
     }
+    m_timer = std::make_unique<CTimer>(m_simulator.base(), [this] { sendDue(); });
     m_event = event_new(m_simulator.base(), m_fd, EV_READ | EV_PERSIST,
                         &CDiscoveryResponder::onReadable, this);
     event_add(m_event, nullptr);
@@ -87,7 +97,7 @@ void CDiscoveryResponder::onReadable(int, short, void* arg)
 void CDiscoveryResponder::readProbes()
 {
     for (int round = 0; round < 256; ++round) {
-        uint8_t data[1024];
+        uint8_t data[PXW_PROBE_MAX_SIZE + 1];
         sockaddr_in peer{};
         char control[256];
         iovec iov{data, sizeof data};
@@ -102,30 +112,34 @@ void CDiscoveryResponder::readProbes()
         if (n < 0)
             return;
         pxw_probe probe{};
-        if (pxw_decode_probe(data, static_cast<size_t>(n), &probe) != PXW_OK)
+        pxw_known known{};
+        if (pxw_decode_probe_known(data, static_cast<size_t>(n), &probe, &known) != PXW_OK)
             continue; // never answer anything but a valid probe
         uint32_t destination = 0;
-        bool known = false;
+        bool haveDestination = false;
         for (cmsghdr* c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
             if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO) {
                 in_pktinfo info{};
                 std::memcpy(&info, CMSG_DATA(c), sizeof info);
                 destination = ntohl(info.ipi_addr.s_addr);
-                known = true;
+                haveDestination = true;
             }
         }
         const uint32_t peerAddress = ntohl(peer.sin_addr.s_addr);
         const uint16_t peerPort = ntohs(peer.sin_port);
         // Only loopback peers: the simulator never talks to the network outside this machine.
-        if (!known || (peerAddress >> 24) != 127)
+        if (!haveDestination || (peerAddress >> 24) != 127)
             continue;
-        // A device's own address wins over the broadcast test: 127.0.2.255 may be a device.
-        if (CVirtualDevice* device = m_simulator.find(formatIPv4(destination))) {
-            if (device->answersDiscovery())
+        ++m_probes;
+        // A device's own address wins over the broadcast test: 127.0.2.255 may be a device. A
+        // range probe is for the one device at its destination, whatever that address looks like.
+        // Devices the searcher lists already (the probe's known filter) stay silent.
+        if (CVirtualDevice* device = m_simulator.find(destination)) {
+            if (device->answersDiscovery() && !pxw_known_has(&known, destination))
                 queueAnswer(destination, probe.probe_id, probe.spread_ms, peerAddress, peerPort);
-        } else if (isBroadcast(destination)) {
+        } else if (!(probe.flags & PXW_PROBE_FLAG_RANGE) && isBroadcast(destination)) {
             for (const auto& each : m_simulator.devices())
-                if (each->answersDiscovery())
+                if (each->answersDiscovery() && !pxw_known_has(&known, each->state().address))
                     queueAnswer(each->state().address, probe.probe_id, probe.spread_ms, peerAddress,
                                 peerPort);
         }
@@ -135,29 +149,53 @@ void CDiscoveryResponder::readProbes()
 void CDiscoveryResponder::queueAnswer(uint32_t deviceAddress, uint32_t probeId, uint16_t spreadMs,
                                       uint32_t peerAddress, uint16_t peerPort)
 {
-    if (m_pending.size() >= kMaxPending)
+    if (m_pending.size() >= kMaxPending) {
+        ++m_overflow;
         return;
+    }
     pxw_probe probe{};
     probe.probe_id = probeId;
     probe.spread_ms = spreadMs;
-    const uint32_t delay = pxw_answer_delay_ms(&probe, randomNumber());
-    m_pending.emplace_back();
-    auto it = std::prev(m_pending.end());
-    it->deviceAddress = deviceAddress;
-    it->probeId = probeId;
-    it->peerAddress = peerAddress;
-    it->peerPort = peerPort;
-    it->timer = std::make_unique<CTimer>(m_simulator.base(), [this, it] {
-        sendAnswer(*it);
-        m_pending.erase(it);
-    });
-    it->timer->start(static_cast<int>(delay));
+    SPending pending;
+    pending.dueMs = nowMs() + pxw_answer_delay_ms(&probe, randomNumber());
+    pending.deviceAddress = deviceAddress;
+    pending.probeId = probeId;
+    pending.peerAddress = peerAddress;
+    pending.peerPort = peerPort;
+    const bool earliest = m_pending.empty() || pending.dueMs < m_pending.top().dueMs;
+    m_pending.push(pending);
+    ++m_queued;
+    if (earliest)
+        m_timer->start(static_cast<int>(pending.dueMs - std::min(pending.dueMs, nowMs())));
+}
+
+void CDiscoveryResponder::sendDue()
+{
+    const uint64_t now = nowMs();
+    while (!m_pending.empty() && m_pending.top().dueMs <= now) {
+        const SPending pending = m_pending.top();
+        m_pending.pop();
+        sendAnswer(pending);
+    }
+    if (!m_pending.empty())
+        m_timer->start(static_cast<int>(m_pending.top().dueMs - now));
+}
+
+nlohmann::json CDiscoveryResponder::statistics() const
+{
+    return {{"probes", m_probes},
+            {"answersQueued", m_queued},
+            {"answersSent", m_sent},
+            {"sendFailures", m_sendFailures},
+            {"lastSendError", m_lastSendError ? std::strerror(m_lastSendError) : ""},
+            {"answersOverflowed", m_overflow},
+            {"answersWaiting", m_pending.size()}};
 }
 
 void CDiscoveryResponder::sendAnswer(const SPending& pending)
 {
     // The device may have gone down (restart) or moved since the probe arrived.
-    CVirtualDevice* device = m_simulator.find(formatIPv4(pending.deviceAddress));
+    CVirtualDevice* device = m_simulator.find(pending.deviceAddress);
     if (!device || !device->answersDiscovery())
         return;
     const SDeviceState& s = device->state();
@@ -201,7 +239,12 @@ void CDiscoveryResponder::sendAnswer(const SPending& pending)
     // Answer from the device's own address, so the searcher sees who answered.
     info.ipi_spec_dst.s_addr = htonl(pending.deviceAddress);
     std::memcpy(CMSG_DATA(c), &info, sizeof info);
-    sendmsg(m_fd, &msg, 0);
+    if (sendmsg(m_fd, &msg, 0) < 0) {
+        ++m_sendFailures;
+        m_lastSendError = errno;
+    } else {
+        ++m_sent;
+    }
 }
 
 } // namespace devsim

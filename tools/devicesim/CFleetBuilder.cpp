@@ -188,17 +188,26 @@ bool CFleetBuilder::makeDevice(const nlohmann::json& description, int index,
     return true;
 }
 
+uint32_t CFleetBuilder::addressOf(int index) const
+{
+    if (m_options.lastIp == 0 || m_options.count < 2)
+        return m_options.firstIp + static_cast<uint32_t>(index);
+    // Evenly over the whole range, both ends included.
+    const uint64_t span = uint64_t(m_options.lastIp) - m_options.firstIp;
+    return m_options.firstIp +
+           static_cast<uint32_t>(span * uint64_t(index) / uint64_t(m_options.count - 1));
+}
+
 bool CFleetBuilder::build(std::vector<SDeviceState>* devices, std::string* error)
 {
     const int cameras = m_options.count - m_options.recorders;
     for (int i = 0; i < m_options.count; ++i) {
         const bool recorder = i >= cameras;
-        SDeviceState s = makeDefault(i, m_options.firstIp + static_cast<uint32_t>(i), recorder,
-                                     recorder ? i - cameras : i);
+        SDeviceState s = makeDefault(i, addressOf(i), recorder, recorder ? i - cameras : i);
         s.firstUse = i < m_options.factoryNew;
         if (s.firstUse)
             s.password.clear();
-        devices->push_back(s);
+        devices->push_back(std::move(s));
     }
     if (m_options.fleetFile.empty())
         return true;

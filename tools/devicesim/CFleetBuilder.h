@@ -29,6 +29,8 @@ public:
                     SDeviceState* state, std::string* error) const;
 
 private:
+    // Where device `index` of the command line answers.
+    uint32_t addressOf(int index) const;
     SDeviceState makeDefault(int index, uint32_t address, bool recorder, int modelTurn) const;
     // Lays the parameters of "camera-params-<model>.txt" (the full model name, else its
     // six-character family) over a camera's table.

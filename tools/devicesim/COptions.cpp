@@ -34,6 +34,9 @@ std::vector<std::string> toList(const std::string& text)
 std::string COptions::usage()
 {
     return "usage: ardmere-devicesim --count N --first-ip A.B.C.D [options]\n"
+           "  --last-ip A.B.C.D      spread the --count devices evenly up to this address\n"
+           "  --listen MODE          auto, wildcard or address: one listener per port on\n"
+           "                         0.0.0.0, or one per device (auto: wildcard above 1000)\n"
            "  --http-port P          HTTP port of every device (80)\n"
            "  --https-port P         HTTPS port of every device (443)\n"
            "  --user NAME            account of every device (root)\n"
@@ -76,7 +79,14 @@ bool COptions::parse(int argc, char** argv, std::string* error)
             ok = toInt(value, 0, 65536, &count);
         else if (arg == "--first-ip")
             ok = parseIPv4(value, &firstIp);
-        else if (arg == "--http-port")
+        else if (arg == "--last-ip")
+            ok = parseIPv4(value, &lastIp);
+        else if (arg == "--listen") {
+            ok = value == "auto" || value == "wildcard" || value == "address";
+            listen = value == "wildcard"  ? EListen::Wildcard
+                     : value == "address" ? EListen::Address
+                                          : EListen::Auto;
+        } else if (arg == "--http-port")
             ok = toInt(value, 0, 65535, &httpPort);
         else if (arg == "--https-port")
             ok = toInt(value, 0, 65535, &httpsPort);
@@ -128,6 +138,11 @@ bool COptions::parse(int argc, char** argv, std::string* error)
             }
     if (count > 0 && firstIp == 0) {
         *error = "--first-ip is required";
+        return false;
+    }
+    if (lastIp != 0 && count > 0 &&
+        (lastIp < firstIp || uint64_t(lastIp) - firstIp + 1 < uint64_t(count))) {
+        *error = "--last-ip must leave room for --count devices after --first-ip";
         return false;
     }
     if (count == 0 && fleetFile.empty()) {

@@ -17,8 +17,17 @@ public:
     bool helpRequested() const { return m_help; }
     static std::string usage();
 
+    enum class EListen
+    {
+        Auto,     // one wildcard listener per port for fleets above kWildcardFleet devices
+        Wildcard, // one wildcard listener per port
+        Address   // one listener per device and port
+    };
+    static constexpr int kWildcardFleet = 1000;
+
     int count = 0;
     uint32_t firstIp = 0;
+    uint32_t lastIp = 0; // 0: device i at firstIp + i; else spread evenly up to here
     int httpPort = 80;
     int httpsPort = 443;
     std::string user = "root";
@@ -37,6 +46,7 @@ public:
     uint32_t dhcpFirst = 0;
     std::string dataDir;
     bool defaultModules = true;
+    EListen listen = EListen::Auto;
 
 private:
     bool m_help = false;

@@ -19,6 +19,7 @@ CSimulator::~CSimulator()
     m_discovery.reset();
     m_control.reset();
     m_devices.clear();
+    m_listeners.reset();
     if (m_sigterm)
         event_free(m_sigterm);
     if (m_sigint)
@@ -29,7 +30,7 @@ CSimulator::~CSimulator()
 
 bool CSimulator::init(const std::string& programPath, std::string* error)
 {
-    // A thousand devices hold two listening sockets each plus their connections.
+    // Every device holds a listener of its own in address mode, and every connection a socket.
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
         limit.rlim_cur = limit.rlim_max;
@@ -46,15 +47,25 @@ bool CSimulator::init(const std::string& programPath, std::string* error)
     std::vector<SDeviceState> states;
     if (!m_builder.build(&states, error))
         return false;
+    const bool wildcard = m_options.listen == COptions::EListen::Wildcard ||
+                          (m_options.listen == COptions::EListen::Auto &&
+                           states.size() > static_cast<std::size_t>(COptions::kWildcardFleet));
+    m_listeners = std::make_unique<CListenerPool>(m_base, m_tls.get(), wildcard);
+    // The fleet's ports first, so that no device in a fault takes a port's address before the
+    // wildcard listener could.
+    if (m_options.httpPort > 0 && !m_listeners->listener(m_options.httpPort, false, error))
+        return false;
+    if (m_options.httpsPort > 0 && !m_listeners->listener(m_options.httpsPort, true, error))
+        return false;
+    m_devices.reserve(states.size());
+    m_byAddress.reserve(states.size());
     for (SDeviceState& s : states) {
-        auto device = std::make_unique<CVirtualDevice>(m_base, m_tls.get(), std::move(s));
-        if (find(device->ip())) {
-            *error = "two devices share the address " + device->ip();
+        if (find(s.address)) {
+            *error = "two devices share the address " + formatIPv4(s.address);
             return false;
         }
-        if (!device->start(error))
+        if (!startDevice(std::move(s), error))
             return false;
-        m_devices.push_back(std::move(device));
     }
     m_nextIndex = static_cast<int>(m_devices.size());
     if (m_options.controlPort >= 0) {
@@ -70,6 +81,35 @@ bool CSimulator::init(const std::string& programPath, std::string* error)
     evsignal_add(m_sigterm, nullptr);
     evsignal_add(m_sigint, nullptr);
     return true;
+}
+
+CVirtualDevice* CSimulator::startDevice(SDeviceState state, std::string* error)
+{
+    auto device = std::make_unique<CVirtualDevice>(m_base, m_listeners.get(), std::move(state));
+    if (!device->start(error))
+        return nullptr;
+    CVirtualDevice* raw = device.get();
+    raw->setMovedCallback([this](CVirtualDevice& moved, uint32_t previous) {
+        unindex(&moved, previous);
+        m_byAddress.emplace(moved.state().address, &moved);
+    });
+    m_byAddress.emplace(raw->state().address, raw);
+    m_devices.push_back(std::move(device));
+    return raw;
+}
+
+void CSimulator::unindex(CVirtualDevice* device, uint32_t address)
+{
+    const auto it = m_byAddress.find(address);
+    if (it == m_byAddress.end() || it->second != device)
+        return;
+    m_byAddress.erase(it);
+    // Another device may have moved onto the same address meanwhile.
+    for (const auto& other : m_devices)
+        if (other.get() != device && other->state().address == address) {
+            m_byAddress.emplace(address, other.get());
+            break;
+        }
 }
 
 int CSimulator::run()
@@ -90,10 +130,14 @@ void CSimulator::onSignal(int, short, void* arg)
 
 CVirtualDevice* CSimulator::find(const std::string& ip)
 {
-    for (auto& device : m_devices)
-        if (device->ip() == ip)
-            return device.get();
-    return nullptr;
+    uint32_t address = 0;
+    return parseIPv4(ip, &address) ? find(address) : nullptr;
+}
+
+CVirtualDevice* CSimulator::find(uint32_t address) const
+{
+    const auto it = m_byAddress.find(address);
+    return it == m_byAddress.end() ? nullptr : it->second;
 }
 
 CVirtualDevice* CSimulator::addDevice(const nlohmann::json& description, std::string* error)
@@ -107,23 +151,25 @@ CVirtualDevice* CSimulator::addDevice(const nlohmann::json& description, std::st
         return nullptr;
     if (state.firstUse && !description.contains("password"))
         state.password.clear();
-    auto device = std::make_unique<CVirtualDevice>(m_base, m_tls.get(), std::move(state));
-    if (find(device->ip())) {
-        *error = "a device already answers at " + device->ip();
+    if (find(state.address)) {
+        *error = "a device already answers at " + formatIPv4(state.address);
         return nullptr;
     }
-    if (!device->start(error))
-        return nullptr;
-    ++m_nextIndex;
-    m_devices.push_back(std::move(device));
-    return m_devices.back().get();
+    CVirtualDevice* device = startDevice(std::move(state), error);
+    if (device)
+        ++m_nextIndex;
+    return device;
 }
 
 bool CSimulator::removeDevice(const std::string& ip)
 {
     for (auto it = m_devices.begin(); it != m_devices.end(); ++it) {
         if ((*it)->ip() == ip) {
+            CVirtualDevice* device = it->get();
+            const uint32_t address = device->state().address;
+            std::unique_ptr<CVirtualDevice> doomed = std::move(*it);
             m_devices.erase(it);
+            unindex(device, address);
             return true;
         }
     }

@@ -87,8 +87,8 @@ bool isLoopback(uint32_t address)
 
 } // namespace
 
-CVirtualDevice::CVirtualDevice(event_base* base, SSL_CTX* tls, SDeviceState state)
-    : m_base(base), m_state(std::move(state)), m_http(base, nullptr), m_https(base, tls),
+CVirtualDevice::CVirtualDevice(event_base* base, CListenerPool* listeners, SDeviceState state)
+    : m_base(base), m_state(std::move(state)), m_http(listeners, false), m_https(listeners, true),
       m_downTimer(base, [this] { goDown(); }), m_upTimer(base, [this] { comeBack(); })
 {
     refreshGeneratedParams();
@@ -243,8 +243,15 @@ void CVirtualDevice::applyNetworkSettings()
     m_state.address = address;
 }
 
+void CVirtualDevice::reportMove(uint32_t previous)
+{
+    if (m_state.address != previous && m_moved)
+        m_moved(*this, previous);
+}
+
 void CVirtualDevice::comeBack()
 {
+    const uint32_t previous = m_state.address;
     if (!m_pendingFirmware.empty()) {
         m_state.firmwareVersion = m_pendingFirmware;
         m_pendingFirmware.clear();
@@ -266,6 +273,7 @@ void CVirtualDevice::comeBack()
     m_state.params.set("network_ipaddress", ip());
     m_state.params.set("network_http_port", std::to_string(m_state.httpPort));
     m_state.params.set("network_https_port", std::to_string(m_state.httpsPort));
+    reportMove(previous);
     reopenEndpoints();
 }
 
@@ -452,7 +460,9 @@ bool CVirtualDevice::applyJson(const nlohmann::json& changes, std::string* error
                        copy.httpsPort != m_state.httpsPort;
     const SFault fault = copy.fault;
     copy.fault = m_state.fault;
+    const uint32_t previous = m_state.address;
     m_state = std::move(copy);
+    reportMove(previous);
     if (changes.contains("clearReceived") && changes["clearReceived"] == true)
         clearRecords();
     refreshGeneratedParams();

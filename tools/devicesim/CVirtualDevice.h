@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <deque>
+#include <functional>
 #include <list>
 #include <memory>
 #include <set>
@@ -16,9 +17,10 @@
 
 struct event_base;
 struct evhttp_request;
-typedef struct ssl_ctx_st SSL_CTX;
 
 namespace devsim {
+
+class CListenerPool;
 
 // One simulated camera or recorder: its state, its HTTP and HTTPS ports, its restarts and the
 // record of what it was sent.
@@ -33,7 +35,11 @@ public:
         Unreachable
     };
 
-    CVirtualDevice(event_base* base, SSL_CTX* tls, SDeviceState state);
+    // Called after the device's address changed (a restart with new network settings, a factory
+    // reset, a control request), with the address it had before.
+    using MovedCallback = std::function<void(CVirtualDevice& device, uint32_t previous)>;
+
+    CVirtualDevice(event_base* base, CListenerPool* listeners, SDeviceState state);
     ~CVirtualDevice();
     CVirtualDevice(const CVirtualDevice&) = delete;
     CVirtualDevice& operator=(const CVirtualDevice&) = delete;
@@ -59,6 +65,7 @@ public:
     void setPendingRestore(const std::set<std::string>& keep);
 
     void setFault(const SFault& fault);
+    void setMovedCallback(MovedCallback callback) { m_moved = std::move(callback); }
     // Rewrites the parameters that mirror the device's own state (identity, address, ports,
     // modules, capabilities).
     void refreshGeneratedParams();
@@ -89,6 +96,7 @@ private:
     // Binds the device's listeners afresh (after a move or a change of fault mode); a failure
     // leaves the device unreachable with the error kept.
     void reopenEndpoints();
+    void reportMove(uint32_t previous);
 
     event_base* m_base;
     SDeviceState m_state;
@@ -105,6 +113,7 @@ private:
     std::list<SDelayed> m_delayed;
     std::deque<nlohmann::json> m_records;
     int m_restarts = 0;
+    MovedCallback m_moved;
 };
 
 } // namespace devsim
