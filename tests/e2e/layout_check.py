@@ -73,9 +73,10 @@ class Window:
         return any(self.items[a]["types"][0] in COLUMN_TITLE_TYPES for a in self.ancestors(index))
 
 
-def cut_texts(window):
+def cut_texts(window, whole=()):
     """(object name, description) of every seen text that is cut at a size above the kit's
-    smallest."""
+    smallest, and of every cut text at all below the items named in whole (name prefixes as
+    name_of gives them: areas where the layout leaves room for every text)."""
     found = []
     for index, item in enumerate(window.items):
         fit = item.get("text")
@@ -84,12 +85,13 @@ def cut_texts(window):
         too_wide = fit["paintedWidth"] > fit["width"] + SLACK
         if not (fit["truncated"] or too_wide):
             continue
+        name = window.name_of(index)
         smallest = (SMALLEST_COLUMN_TITLE_PIXEL_SIZE if window.is_column_title(index)
                     else SMALLEST_PIXEL_SIZE)
-        if fit["fittedPixelSize"] <= smallest:
+        if fit["fittedPixelSize"] <= smallest and not name.startswith(tuple(whole)):
             continue
         # Unnamed texts side by side share a path: the text tells them apart.
-        found.append(("%s %r" % (window.name_of(index), fit["text"]),
+        found.append(("%s %r" % (name, fit["text"]),
                       "%s at %d px (box %.0f wide, text %.0f)"
                       % ("elided" if fit["truncated"] else "wider than its box",
                          fit["fittedPixelSize"], fit["width"], fit["paintedWidth"])))
@@ -115,12 +117,13 @@ def overlapping_controls(window):
     return found
 
 
-def faults(tree):
+def faults(tree, whole=()):
     """Every fault in the windows of a getitemtree reply's value: (kind, object, description)
-    with kind "cut text" or "overlap"."""
+    with kind "cut text" or "overlap". Below the items named in whole (see cut_texts) a text
+    cut even at the kit's smallest size is a fault."""
     result = []
     for description in tree:
         window = Window(description)
-        result += [("cut text",) + f for f in cut_texts(window)]
+        result += [("cut text",) + f for f in cut_texts(window, whole)]
         result += [("overlap",) + f for f in overlapping_controls(window)]
     return result

@@ -55,19 +55,14 @@ DEFAULT_LANGUAGE = "default"
 # an entry out when its fault is mended (the run reports entries it no longer sees).
 FRAME = "mainWindow/RootWindowScaleContainer/"
 ZAPK_PAGE = FRAME + "rootPageSwitcher/zapkPage/rootZAPK/"
-KNOWN_FAULTS = set(
-    ("default", size, "16-page-ZAPK", kind, item)
-    for size in ("1112x768", "800x600")
-    for kind, item in [
-        # The MAC address column of the package page's device table is too narrow for an
-        # address at the table's 13 px, and table cells elide rather than shrink.
-        ("cut text", ZAPK_PAGE + "ZAPKRightPanelTable/tableList/cameraRow0/TableDlg/QQuickText"
-                                 " '02-A5-7F-00-5B-0E'"),
-        # The package page's filter box reaches 2 px up under the window's minimise and close
-        # buttons.
-        ("overlap", ZAPK_PAGE + "searchBox + " + FRAME + "minimizeButton"),
-        ("overlap", ZAPK_PAGE + "searchBox + " + FRAME + "closeButton"),
-    ])
+KNOWN_FAULTS = set()
+
+# Areas of a picture laid out so that every text shows whole: there a text that the kit shrank
+# to its smallest size and then cut is a fault too. {picture: [item name prefixes]}.
+WHOLE_TEXTS = {
+    # The package page's device table: its column titles and whole MAC addresses.
+    "16-page-ZAPK": [ZAPK_PAGE + "ZAPKRightPanelTable/"],
+}
 
 
 class ProgramFailed(Exception):
@@ -106,7 +101,7 @@ class Session:
         reply = self.client.command("getitemtree")
         if not reply.get("result"):
             raise AssertionError("cannot read the item tree: %r" % reply)
-        for kind, item, description in layout_faults(reply["value"]):
+        for kind, item, description in layout_faults(reply["value"], WHOLE_TEXTS.get(name, ())):
             self.faults.append((self.language, self.size, name, kind, item, description))
 
     def step(self, name, action):
