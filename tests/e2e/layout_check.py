@@ -117,11 +117,58 @@ def overlapping_controls(window):
     return found
 
 
-def faults(tree, whole=()):
+# Pairs of object names, (leading, trailing), that lie in this order along a line of a pop-up
+# window: left to right, or right to left in a mirrored (right-to-left) window. A window's title
+# before its close button, a box's first input before its button, the first bar of a strength
+# meter before the last.
+LEADING_TRAILING = [
+    ("titleText", "closeButton"),
+    ("authorizeUserInput", "authorizeApplyButton"),
+    ("addDeviceIpInput", "addDeviceApplyButton"),
+    ("rangeFromField0", "rangeSearchApplyButton"),
+    ("strengthBar0", "strengthBar2"),
+]
+# Windows that only hold a text: nothing in them has a side to be on.
+TEXT_ONLY_WINDOWS = {"tipWindow"}
+MAIN_WINDOW = "mainWindow"
+
+
+def centre_x(item):
+    return item["rect"][0] + item["rect"][2] / 2
+
+
+def direction_faults(tree, right_to_left):
+    """(object name, description) of every pop-up window (a window of the tree but the main
+    one) whose leading and trailing controls (LEADING_TRAILING) lie the wrong way round for the
+    language's direction, or that has no such pair to tell."""
+    found = []
+    for description in tree:
+        window = Window(description)
+        if window.name in (MAIN_WINDOW,) or window.name in TEXT_ONLY_WINDOWS:
+            continue
+        named = {}
+        for index, item in enumerate(window.items):
+            if item["objectName"] and window.seen(index):
+                named.setdefault(item["objectName"], item)
+        pairs = [(a, b) for a, b in LEADING_TRAILING if a in named and b in named]
+        if not pairs:
+            found.append((window.name, "no leading and trailing control to tell its direction"))
+        for leading, trailing in pairs:
+            ahead = centre_x(named[leading]) < centre_x(named[trailing])
+            if ahead == right_to_left:
+                found.append(("%s/%s + %s" % (window.name, leading, trailing),
+                              "%s lies %s of %s in a %s window"
+                              % (leading, "left" if ahead else "right", trailing,
+                                 "right-to-left" if right_to_left else "left-to-right")))
+    return found
+
+
+def faults(tree, whole=(), right_to_left=False):
     """Every fault in the windows of a getitemtree reply's value: (kind, object, description)
-    with kind "cut text" or "overlap". Below the items named in whole (see cut_texts) a text
-    cut even at the kit's smallest size is a fault."""
-    result = []
+    with kind "cut text", "overlap" or "direction" (a pop-up window laid out against the
+    language's direction, right_to_left or not). Below the items named in whole (see cut_texts)
+    a text cut even at the kit's smallest size is a fault."""
+    result = [("direction",) + f for f in direction_faults(tree, right_to_left)]
     for description in tree:
         window = Window(description)
         result += [("cut text",) + f for f in cut_texts(window, whole)]

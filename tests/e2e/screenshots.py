@@ -8,8 +8,9 @@ default window sizes, beside a simulated fleet.
 Each screen size gets an X server of its own (1280 x 800 gives the 1112 x 768 window, 1024 x 700
 the 800 x 600 one) and a fresh program; PNGs land in DIR/<width>x<height>/. With every picture the
 tool reads the program's item tree and checks its layout (layout_check.py): a text cut at a size
-above the kit's smallest, or two controls lying on one another, fails the run unless it is one of
-the known faults listed in KNOWN_FAULTS. A step that cannot be taken (an item missing, a dialog
+above the kit's smallest, two controls lying on one another, or a pop-up window laid out against
+the language's direction (Arabic mirrors them all), fails the run unless it is one of the known
+faults listed in KNOWN_FAULTS. A step that cannot be taken (an item missing, a dialog
 that does not open) fails the run too, after the remaining steps, as does a program that fails
 to start or exits on its own.
 
@@ -49,6 +50,8 @@ LANGUAGE_COUNT = 5
 DEFAULT_LANGUAGES = ["French", "Japanese", "Russian", "Arabic"]
 # The language of a run that names none.
 DEFAULT_LANGUAGE = "default"
+# Languages written right to left: their windows, pop-ups included, are mirrored.
+RIGHT_TO_LEFT = {"Arabic"}
 
 # Layout faults the program has today, each as (language, window size, picture, kind, object).
 # They are listed so that the check can guard against new ones while these wait for a fix; take
@@ -101,7 +104,8 @@ class Session:
         reply = self.client.command("getitemtree")
         if not reply.get("result"):
             raise AssertionError("cannot read the item tree: %r" % reply)
-        for kind, item, description in layout_faults(reply["value"], WHOLE_TEXTS.get(name, ())):
+        for kind, item, description in layout_faults(reply["value"], WHOLE_TEXTS.get(name, ()),
+                                                     self.language in RIGHT_TO_LEFT):
             self.faults.append((self.language, self.size, name, kind, item, description))
 
     def step(self, name, action):
