@@ -117,16 +117,20 @@ def overlapping_controls(window):
     return found
 
 
-# Pairs of object names, (leading, trailing), that lie in this order along a line of a pop-up
-# window: left to right, or right to left in a mirrored (right-to-left) window. A window's title
-# before its close button, a box's first input before its button, the first bar of a strength
-# meter before the last.
+# Pairs of object names, (leading, trailing), that lie in this order along a line of a window:
+# left to right, or right to left in a mirrored (right-to-left) window. A pop-up's title before
+# its close button, a box's first input before its button, the first bar of a strength meter
+# before the last; on the IP assignment page the title before the counts and the filter, the
+# questions before the table.
 LEADING_TRAILING = [
     ("titleText", "closeButton"),
     ("authorizeUserInput", "authorizeApplyButton"),
     ("addDeviceIpInput", "addDeviceApplyButton"),
     ("rangeFromField0", "rangeSearchApplyButton"),
     ("strengthBar0", "strengthBar2"),
+    ("pageTitle", "assignStatus"),
+    ("pageTitle", "assignSearchBox"),
+    ("assignQuestions", "detailTable"),
 ]
 # Windows that only hold a text: nothing in them has a side to be on.
 TEXT_ONLY_WINDOWS = {"tipWindow"}
@@ -138,20 +142,20 @@ def centre_x(item):
 
 
 def direction_faults(tree, right_to_left):
-    """(object name, description) of every pop-up window (a window of the tree but the main
-    one) whose leading and trailing controls (LEADING_TRAILING) lie the wrong way round for the
-    language's direction, or that has no such pair to tell."""
+    """(object name, description) of every pair of leading and trailing controls
+    (LEADING_TRAILING) that lie the wrong way round for the language's direction, and of every
+    pop-up window (a window of the tree but the main one) with no such pair to tell."""
     found = []
     for description in tree:
         window = Window(description)
-        if window.name in (MAIN_WINDOW,) or window.name in TEXT_ONLY_WINDOWS:
+        if window.name in TEXT_ONLY_WINDOWS:
             continue
         named = {}
         for index, item in enumerate(window.items):
             if item["objectName"] and window.seen(index):
                 named.setdefault(item["objectName"], item)
         pairs = [(a, b) for a, b in LEADING_TRAILING if a in named and b in named]
-        if not pairs:
+        if not pairs and window.name != MAIN_WINDOW:
             found.append((window.name, "no leading and trailing control to tell its direction"))
         for leading, trailing in pairs:
             ahead = centre_x(named[leading]) < centre_x(named[trailing])

@@ -16,10 +16,11 @@ to start or exits on its own.
 
     tests/e2e/screenshots.py --languages [French,Japanese,...|all] [--out DIR]
 
-takes instead the main page, its boxes and the information window in each language named (French,
-Japanese, Russian and Arabic when none is), each language started afresh at both window sizes,
-into DIR/languages/<Name>-*.png (1112 x 768) and DIR/languages/800x600/<Name>-*.png: translated
-texts run longer, and other scripts need their glyphs. The layout is checked as above.
+takes instead the main page, its boxes, the information and authorize windows and the IP
+assignment page in each language named (French, Japanese, Russian and Arabic when none is), each
+language started afresh at both window sizes, into DIR/languages/<Name>-*.png (1112 x 768) and
+DIR/languages/800x600/<Name>-*.png: translated texts run longer, and other scripts need their
+glyphs. The layout is checked as above.
 --language NAME takes the whole tour above in that language.
 """
 
@@ -254,7 +255,8 @@ def run_screen(args, screen, window_size, sim):
 
 
 def run_language(args, language, sim, screen, window_size):
-    """The main page, two of its boxes and the information window in one language."""
+    """The main page, two of its boxes, the information window, the authorize window and the
+    IP assignment page in one language."""
     folder = os.path.join(args.out, "languages")
     if (screen, window_size) != SCREENS[0]:
         folder = os.path.join(folder, "%dx%d" % window_size)
@@ -303,6 +305,23 @@ def run_language(args, language, sim, screen, window_size):
                 s.settle()
                 s.shot(language + "-5-main-selected")
             s.step("selection", selected)
+
+            # The IP assignment page, behind the authorize window that leaving the main page
+            # asks for: a page whose layout mirrors in Arabic, and one more pop-up.
+            def assign_page():
+                ui.navigate("AutoAssign")
+                window = "authorizeWindow"
+                require(ui.wait_visible(window, 10), "no authorize window")
+                s.settle()
+                s.shot(language + "-6-authorize-window")
+                ui.type_into("authorizeWindowUserInput", "root", window=window)
+                ui.type_into("authorizeWindowPasswordInput", PASSWORD, window=window)
+                ui.click("authorizeWindowApplyButton", window=window)
+                require(wait_for(lambda: ui.current_page() == "AutoAssign", 30),
+                        "page AutoAssign not shown (%s)" % ui.current_page())
+                s.settle()
+                s.shot(language + "-7-page-AutoAssign")
+            s.step("IP assignment page", assign_page)
         finally:
             s.client.close()
             app.stop()
