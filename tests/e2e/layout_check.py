@@ -73,9 +73,10 @@ class Window:
         return any(self.items[a]["types"][0] in COLUMN_TITLE_TYPES for a in self.ancestors(index))
 
 
-def cut_texts(window):
+def cut_texts(window, whole=()):
     """(object name, description) of every seen text that is cut at a size above the kit's
-    smallest."""
+    smallest, and of every cut text at all below the items named in whole (name prefixes as
+    name_of gives them: areas where the layout leaves room for every text)."""
     found = []
     for index, item in enumerate(window.items):
         fit = item.get("text")
@@ -84,12 +85,13 @@ def cut_texts(window):
         too_wide = fit["paintedWidth"] > fit["width"] + SLACK
         if not (fit["truncated"] or too_wide):
             continue
+        name = window.name_of(index)
         smallest = (SMALLEST_COLUMN_TITLE_PIXEL_SIZE if window.is_column_title(index)
                     else SMALLEST_PIXEL_SIZE)
-        if fit["fittedPixelSize"] <= smallest:
+        if fit["fittedPixelSize"] <= smallest and not name.startswith(tuple(whole)):
             continue
         # Unnamed texts side by side share a path: the text tells them apart.
-        found.append(("%s %r" % (window.name_of(index), fit["text"]),
+        found.append(("%s %r" % (name, fit["text"]),
                       "%s at %d px (box %.0f wide, text %.0f)"
                       % ("elided" if fit["truncated"] else "wider than its box",
                          fit["fittedPixelSize"], fit["width"], fit["paintedWidth"])))
@@ -115,12 +117,64 @@ def overlapping_controls(window):
     return found
 
 
-def faults(tree):
-    """Every fault in the windows of a getitemtree reply's value: (kind, object, description)
-    with kind "cut text" or "overlap"."""
-    result = []
+# Pairs of object names, (leading, trailing), that lie in this order along a line of a window:
+# left to right, or right to left in a mirrored (right-to-left) window. A pop-up's title before
+# its close button, a box's first input before its button, the first bar of a strength meter
+# before the last; on the IP assignment page the title before the counts and the filter, the
+# questions before the table.
+LEADING_TRAILING = [
+    ("titleText", "closeButton"),
+    ("authorizeUserInput", "authorizeApplyButton"),
+    ("addDeviceIpInput", "addDeviceApplyButton"),
+    ("rangeFromField0", "rangeSearchApplyButton"),
+    ("strengthBar0", "strengthBar2"),
+    ("pageTitle", "assignStatus"),
+    ("pageTitle", "assignSearchBox"),
+    ("assignQuestions", "detailTable"),
+]
+# Windows that only hold a text: nothing in them has a side to be on.
+TEXT_ONLY_WINDOWS = {"tipWindow"}
+MAIN_WINDOW = "mainWindow"
+
+
+def centre_x(item):
+    return item["rect"][0] + item["rect"][2] / 2
+
+
+def direction_faults(tree, right_to_left):
+    """(object name, description) of every pair of leading and trailing controls
+    (LEADING_TRAILING) that lie the wrong way round for the language's direction, and of every
+    pop-up window (a window of the tree but the main one) with no such pair to tell."""
+    found = []
     for description in tree:
         window = Window(description)
-        result += [("cut text",) + f for f in cut_texts(window)]
+        if window.name in TEXT_ONLY_WINDOWS:
+            continue
+        named = {}
+        for index, item in enumerate(window.items):
+            if item["objectName"] and window.seen(index):
+                named.setdefault(item["objectName"], item)
+        pairs = [(a, b) for a, b in LEADING_TRAILING if a in named and b in named]
+        if not pairs and window.name != MAIN_WINDOW:
+            found.append((window.name, "no leading and trailing control to tell its direction"))
+        for leading, trailing in pairs:
+            ahead = centre_x(named[leading]) < centre_x(named[trailing])
+            if ahead == right_to_left:
+                found.append(("%s/%s + %s" % (window.name, leading, trailing),
+                              "%s lies %s of %s in a %s window"
+                              % (leading, "left" if ahead else "right", trailing,
+                                 "right-to-left" if right_to_left else "left-to-right")))
+    return found
+
+
+def faults(tree, whole=(), right_to_left=False):
+    """Every fault in the windows of a getitemtree reply's value: (kind, object, description)
+    with kind "cut text", "overlap" or "direction" (a pop-up window laid out against the
+    language's direction, right_to_left or not). Below the items named in whole (see cut_texts)
+    a text cut even at the kit's smallest size is a fault."""
+    result = [("direction",) + f for f in direction_faults(tree, right_to_left)]
+    for description in tree:
+        window = Window(description)
+        result += [("cut text",) + f for f in cut_texts(window, whole)]
         result += [("overlap",) + f for f in overlapping_controls(window)]
     return result

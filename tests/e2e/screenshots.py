@@ -8,17 +8,19 @@ default window sizes, beside a simulated fleet.
 Each screen size gets an X server of its own (1280 x 800 gives the 1112 x 768 window, 1024 x 700
 the 800 x 600 one) and a fresh program; PNGs land in DIR/<width>x<height>/. With every picture the
 tool reads the program's item tree and checks its layout (layout_check.py): a text cut at a size
-above the kit's smallest, or two controls lying on one another, fails the run unless it is one of
-the known faults listed in KNOWN_FAULTS. A step that cannot be taken (an item missing, a dialog
+above the kit's smallest, two controls lying on one another, or a pop-up window laid out against
+the language's direction (Arabic mirrors them all), fails the run unless it is one of the known
+faults listed in KNOWN_FAULTS. A step that cannot be taken (an item missing, a dialog
 that does not open) fails the run too, after the remaining steps, as does a program that fails
 to start or exits on its own.
 
     tests/e2e/screenshots.py --languages [French,Japanese,...|all] [--out DIR]
 
-takes instead the main page, its boxes and the information window in each language named (French,
-Japanese, Russian and Arabic when none is), each language started afresh at both window sizes,
-into DIR/languages/<Name>-*.png (1112 x 768) and DIR/languages/800x600/<Name>-*.png: translated
-texts run longer, and other scripts need their glyphs. The layout is checked as above.
+takes instead the main page, its boxes, the information and authorize windows and the IP
+assignment page in each language named (French, Japanese, Russian and Arabic when none is), each
+language started afresh at both window sizes, into DIR/languages/<Name>-*.png (1112 x 768) and
+DIR/languages/800x600/<Name>-*.png: translated texts run longer, and other scripts need their
+glyphs. The layout is checked as above.
 --language NAME takes the whole tour above in that language.
 """
 
@@ -49,25 +51,22 @@ LANGUAGE_COUNT = 5
 DEFAULT_LANGUAGES = ["French", "Japanese", "Russian", "Arabic"]
 # The language of a run that names none.
 DEFAULT_LANGUAGE = "default"
+# Languages written right to left: their windows, pop-ups included, are mirrored.
+RIGHT_TO_LEFT = {"Arabic"}
 
 # Layout faults the program has today, each as (language, window size, picture, kind, object).
 # They are listed so that the check can guard against new ones while these wait for a fix; take
 # an entry out when its fault is mended (the run reports entries it no longer sees).
 FRAME = "mainWindow/RootWindowScaleContainer/"
 ZAPK_PAGE = FRAME + "rootPageSwitcher/zapkPage/rootZAPK/"
-KNOWN_FAULTS = set(
-    ("default", size, "16-page-ZAPK", kind, item)
-    for size in ("1112x768", "800x600")
-    for kind, item in [
-        # The MAC address column of the package page's device table is too narrow for an
-        # address at the table's 13 px, and table cells elide rather than shrink.
-        ("cut text", ZAPK_PAGE + "ZAPKRightPanelTable/tableList/cameraRow0/TableDlg/QQuickText"
-                                 " '02-A5-7F-00-5B-0E'"),
-        # The package page's filter box reaches 2 px up under the window's minimise and close
-        # buttons.
-        ("overlap", ZAPK_PAGE + "searchBox + " + FRAME + "minimizeButton"),
-        ("overlap", ZAPK_PAGE + "searchBox + " + FRAME + "closeButton"),
-    ])
+KNOWN_FAULTS = set()
+
+# Areas of a picture laid out so that every text shows whole: there a text that the kit shrank
+# to its smallest size and then cut is a fault too. {picture: [item name prefixes]}.
+WHOLE_TEXTS = {
+    # The package page's device table: its column titles and whole MAC addresses.
+    "16-page-ZAPK": [ZAPK_PAGE + "ZAPKRightPanelTable/"],
+}
 
 
 class ProgramFailed(Exception):
@@ -106,7 +105,8 @@ class Session:
         reply = self.client.command("getitemtree")
         if not reply.get("result"):
             raise AssertionError("cannot read the item tree: %r" % reply)
-        for kind, item, description in layout_faults(reply["value"]):
+        for kind, item, description in layout_faults(reply["value"], WHOLE_TEXTS.get(name, ()),
+                                                     self.language in RIGHT_TO_LEFT):
             self.faults.append((self.language, self.size, name, kind, item, description))
 
     def step(self, name, action):
@@ -255,7 +255,8 @@ def run_screen(args, screen, window_size, sim):
 
 
 def run_language(args, language, sim, screen, window_size):
-    """The main page, two of its boxes and the information window in one language."""
+    """The main page, two of its boxes, the information window, the authorize window and the
+    IP assignment page in one language."""
     folder = os.path.join(args.out, "languages")
     if (screen, window_size) != SCREENS[0]:
         folder = os.path.join(folder, "%dx%d" % window_size)
@@ -304,6 +305,23 @@ def run_language(args, language, sim, screen, window_size):
                 s.settle()
                 s.shot(language + "-5-main-selected")
             s.step("selection", selected)
+
+            # The IP assignment page, behind the authorize window that leaving the main page
+            # asks for: a page whose layout mirrors in Arabic, and one more pop-up.
+            def assign_page():
+                ui.navigate("AutoAssign")
+                window = "authorizeWindow"
+                require(ui.wait_visible(window, 10), "no authorize window")
+                s.settle()
+                s.shot(language + "-6-authorize-window")
+                ui.type_into("authorizeWindowUserInput", "root", window=window)
+                ui.type_into("authorizeWindowPasswordInput", PASSWORD, window=window)
+                ui.click("authorizeWindowApplyButton", window=window)
+                require(wait_for(lambda: ui.current_page() == "AutoAssign", 30),
+                        "page AutoAssign not shown (%s)" % ui.current_page())
+                s.settle()
+                s.shot(language + "-7-page-AutoAssign")
+            s.step("IP assignment page", assign_page)
         finally:
             s.client.close()
             app.stop()

@@ -1,7 +1,8 @@
 """The languages of the real program: switching from the information window to each offered
 language changes the texts of the main page to that language's translation file and back to the
 sources' English, the choice is remembered in the settings and taken at the next start, Arabic
-turns the window's layout right to left, and a translation that cannot be loaded leaves the
+turns the window's layout right to left, the pop-up windows' too (the information window the
+switch is made from turns around at once), and a translation that cannot be loaded leaves the
 program in English.
 
 The expected texts come from the translation files themselves (src/qml/res/language), so the
@@ -59,6 +60,15 @@ class LanguagesTest(FleetProgramCase):
     def shown_texts(self):
         return [self.ui.get(objname, prop) for objname, prop, _, _ in KNOWN_TEXTS]
 
+    def popup_mirrored(self, window):
+        """Whether a pop-up window lies right to left: its close button left of its title."""
+        reply = self.client.command("getitemtree", dict(winobjname=window))
+        self.assertTrue(reply.get("result"), reply)
+        items = {item["objectName"]: item["rect"] for item in reply["value"][0]["items"]
+                 if item["objectName"] in ("titleText", "closeButton")}
+        self.assertEqual(sorted(items), ["closeButton", "titleText"], window)
+        return items["closeButton"][0] < items["titleText"][0]
+
     def setting(self):
         with open(os.path.join(self.app.directory, "settings.ini"), encoding="utf-8") as f:
             match = re.search(r"^language=(.*)$", f.read(), re.MULTILINE)
@@ -88,6 +98,8 @@ class LanguagesTest(FleetProgramCase):
                 self.assertEqual(self.ui.get("languageBox", "currentText"),
                                  self.ui.get("languageBox", "optList")[names.index(name)])
                 self.assertIs(self.ui.get(MAIN, "rightToLeft"), name in RIGHT_TO_LEFT)
+                self.assertTrue(wait_for(lambda: self.popup_mirrored("infoWindow")
+                                         == (name in RIGHT_TO_LEFT), 5.0), name)
                 self.assertEqual(self.setting(), name)
 
     def test_the_remembered_language_is_taken_at_start(self):
@@ -99,6 +111,9 @@ class LanguagesTest(FleetProgramCase):
         self.start("Arabic")
         self.assertEqual(self.shown_texts(), expected_texts("Arabic"))
         self.assertIs(self.ui.get(MAIN, "rightToLeft"), True)
+        self.ui.navigate("Info")
+        self.assertTrue(self.ui.wait_visible("infoWindow"), self.note())
+        self.assertIs(self.popup_mirrored("infoWindow"), True)
 
     def test_a_language_without_a_file_leaves_the_program_in_english(self):
         self.start("Klingon")

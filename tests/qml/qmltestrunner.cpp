@@ -2,6 +2,7 @@
 // QML types the program registers and every context property it publishes.
 #include "CCorvaneTableStatus.h"
 #include "CDeviceSearcherCtrl.h"
+#include "CTestTranslation.h"
 
 #include <QObject>
 #include <QQmlContext>
@@ -69,6 +70,8 @@ public slots:
                                             QVariant::fromValue<QObject*>(nullptr));
         }
         context->setContextProperty(QStringLiteral("strDevicePackVersion"), QString());
+        context->setContextProperty(QStringLiteral("testTranslation"),
+                                    new CTestTranslation(engine));
     }
 };
 

@@ -21,6 +21,7 @@ Column {
     Text {
         objectName: "caption"
         width: root.width
+        horizontalAlignment: Text.AlignLeft
         text: root.caption
         color: _GProperty_.fontSet.f001.color
         font.family: _GProperty_.fontSet.f001.family

@@ -129,12 +129,16 @@ TopLevelPage {
         objectName: "rootAutoAssign"
         anchors.fill: parent
 
+        // Everything is anchored rather than placed, so that a right-to-left language mirrors the
+        // page: the questions at the right, the table at the left of them.
         Text {
             objectName: "pageTitle"
-            x: 30
+            anchors.left: parent.left
+            anchors.leftMargin: 30
             y: 26
             width: 420
             height: 47
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             text: qsTr("Assign IP to device(s)")
@@ -227,7 +231,8 @@ TopLevelPage {
             Column {
                 id: questions
                 objectName: "assignQuestions"
-                x: 30
+                anchors.left: parent.left
+                anchors.leftMargin: 30
                 y: 16
                 width: 200
                 spacing: 10
@@ -319,6 +324,8 @@ TopLevelPage {
                 CorvaneCheckBox {
                     id: onlyFailedBox
                     objectName: "onlyFailedCheckBox"
+                    // At the column's leading edge: a column places its items at the left.
+                    anchors.left: parent.left
                     width: Math.min(implicitWidth, parent.width)
                     text: qsTr("Only apply to failed case(s)")
                     visible: page.numFailed > 0
@@ -342,7 +349,8 @@ TopLevelPage {
             ZyrInputBox {
                 id: searchBox
                 objectName: "assignSearchBox"
-                x: parent.width - width - 30
+                anchors.right: parent.right
+                anchors.rightMargin: 30
                 y: 16
                 width: 260
                 height: 32
@@ -358,9 +366,11 @@ TopLevelPage {
             CorvaneTable {
                 id: table
                 objectName: "detailTable"
-                x: questions.x + questions.width + 30
+                anchors.left: questions.right
+                anchors.leftMargin: 30
+                anchors.right: parent.right
+                anchors.rightMargin: 30
                 y: searchBox.y + searchBox.height + 12
-                width: parent.width - x - 30
                 height: parent.height - y - 30
                 model: page.devicesModel
                 ctrl: page.devicesModelCtrl

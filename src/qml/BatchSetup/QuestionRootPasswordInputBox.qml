@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../Common"
 import QtQuick.Window 2.15
+import "../js/Popup.js" as Popup
 
 // The root password question: masked, acceptable when the password policy accepts the text or
 // it is empty. While it has focus a hint under the box lists the policy's rules, met or not,
@@ -45,6 +46,10 @@ Question {
         objectName: "rootPasswordHint"
         flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
         color: "#242833"
+        // A window of its own does not inherit the host's mirroring.
+        readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: mirrored
+        LayoutMirroring.childrenInherit: true
         visible: input.activeFocus && root.available && root.Window.window !== null && root.Window.window.visible
         width: hintColumn.width + 24
         height: hintColumn.height + 20
@@ -53,7 +58,7 @@ Question {
                 return;
             var win = input.Window.window;
             var p = input.mapToItem(null, 0, input.height + 4);
-            x = Math.round((win ? win.x : 0) + p.x);
+            x = Math.round((win ? win.x : 0) + Popup.leadingX(input, width, mirrored));
             y = Math.round((win ? win.y : 0) + p.y);
         }
         Column {

@@ -18,7 +18,8 @@ ListView {
         width: root.width
         height: 32
         Row {
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             spacing: 10
             Rectangle {
@@ -57,9 +58,12 @@ ListView {
         readonly property bool current: root.currentEntry === index
         color: current ? _GProperty_.accentColor : (hover.containsMouse ? "#2f3541" : "transparent")
         Text {
-            x: 40
-            width: parent.width - x - 10
+            anchors.left: parent.left
+            anchors.leftMargin: 40
+            anchors.right: parent.right
+            anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignLeft
             text: model.text
             elide: Text.ElideRight
             color: _GProperty_.fontSet.f001.color

@@ -193,6 +193,9 @@ Page {
 
     Rectangle {
         id: listPanel
+        // Anchored, so that a right-to-left language puts the list at the right and the form
+        // beside it (unanchored, the form was squeezed to nothing against the list).
+        anchors.left: parent.left
         width: 250
         anchors.top: parent.top
         anchors.bottom: applyBar.top

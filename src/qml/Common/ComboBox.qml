@@ -116,6 +116,10 @@ FocusScope {
         objectName: root.windowName
         flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
         color: "transparent"
+        // A window of its own does not inherit the host's mirroring.
+        readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: mirrored
+        LayoutMirroring.childrenInherit: true
         visible: false
         width: Math.ceil(root.width * root.xScale)
         height: Math.ceil(listBody.height * root.yScale)

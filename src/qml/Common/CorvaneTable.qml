@@ -15,6 +15,9 @@ FocusScope {
     property TableStyle tableStyle: TableStyle {}
     property int rowHeight: 40
     property int titleHeight: 32
+    // Lines a column title may take before it shrinks: a table with more columns than room
+    // breaks long titles in two (with a titleHeight that holds both) rather than cutting them.
+    property int titleLines: 1
     property bool sortable: true
     property bool showTitle: true
     property string sortRole: ""

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import "../OstraQuick"
+import "../js/Popup.js" as Popup
 
 // The program's dialog: a pop-up window on the dark dialog colour, modal to its host, scaled
 // with the host (its xScale/yScale) and centred over it when shown (or placed under
@@ -31,7 +32,7 @@ ZyrPopupWindow {
         if (anchorItem) {
             var aw = anchorItem.Window.window;
             var p = anchorItem.mapToItem(null, 0, anchorItem.height);
-            x = Math.round((aw ? aw.x : 0) + p.x);
+            x = Math.round((aw ? aw.x : 0) + Popup.leadingX(anchorItem, width, mirrored));
             y = Math.round((aw ? aw.y : 0) + p.y);
         } else if (hostWindow) {
             x = Math.round(hostWindow.x + (hostWindow.width - width) / 2);

@@ -25,9 +25,11 @@ FocusScope {
     }
     Keys.onSpacePressed: choose()
 
+    // Anchored rather than placed, so that a mirrored layout puts the ring at the right.
     Rectangle {
         id: ring
         anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
         width: 18
         height: 18
         radius: 9
@@ -46,8 +48,9 @@ FocusScope {
     Text {
         id: label
         anchors.verticalCenter: parent.verticalCenter
-        x: 26
-        width: Math.max(0, Math.min(implicitWidth, root.width - x))
+        anchors.left: parent.left
+        anchors.leftMargin: 26
+        width: Math.max(0, Math.min(implicitWidth, root.width - anchors.leftMargin))
         text: root.text
         color: root.textColor
         font.pixelSize: root.fontPixelSize

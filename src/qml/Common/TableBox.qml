@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "../js/Popup.js" as Popup
 
 // A page's device table in a drop-down window under anchorItem: the devices model with the
 // columns "Status" (the status text under statusKey), "Model", "IP" and "MAC". The window is
@@ -29,7 +30,7 @@ Item {
         if (anchorItem) {
             var win = anchorItem.Window.window;
             var p = anchorItem.mapToItem(null, 0, anchorItem.height + 4);
-            box.x = Math.round((win ? win.x : 0) + p.x);
+            box.x = Math.round((win ? win.x : 0) + Popup.leadingX(anchorItem, box.width, box.mirrored));
             box.y = Math.round((win ? win.y : 0) + p.y);
         }
         box.show();
@@ -48,6 +49,10 @@ Item {
         color: "#1a1d24"
         visible: false
         transientParent: root.effectiveHost ? root.effectiveHost : null
+        // A window of its own does not inherit the host's mirroring.
+        readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: mirrored
+        LayoutMirroring.childrenInherit: true
         width: Math.ceil(root.boxWidth * root.xScale)
         height: Math.ceil(root.boxHeight * root.yScale)
         onVisibleChanged: if (!visible) root.closed()

@@ -13,7 +13,8 @@ TableDlg {
 
     StatusIcon {
         anchors.verticalCenter: parent.verticalCenter
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         width: 18
         height: 18
         icon: StatusTable.statusIcon(root.code)

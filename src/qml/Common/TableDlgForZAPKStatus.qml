@@ -43,7 +43,8 @@ TableDlg {
     StatusIcon {
         objectName: "statusIcon"
         anchors.verticalCenter: parent.verticalCenter
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         width: 18
         height: 18
         icon: root.iconKey

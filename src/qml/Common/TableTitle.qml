@@ -28,14 +28,19 @@ Row {
                 anchors.right: arrow.visible ? arrow.left : parent.right
                 anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
+                height: parent.height
                 text: modelData.title
                 color: root.tableStyle ? root.tableStyle.titleTextColor : "#333333"
                 font.pixelSize: root.tableStyle ? root.tableStyle.titleFontPixelSize : 13
                 font.bold: true
                 font.family: typeof _GProperty_ !== "undefined" ? _GProperty_.defaultFamily : font.family
-                // Translated titles run longer: they shrink a little before they are cut.
-                fontSizeMode: Text.HorizontalFit
+                // Translated titles run longer: they break into the table's title lines, then
+                // shrink a little before they are cut.
+                wrapMode: titleLines > 1 ? Text.WordWrap : Text.NoWrap
+                maximumLineCount: titleLines
+                fontSizeMode: titleLines > 1 ? Text.Fit : Text.HorizontalFit
                 minimumPixelSize: 9
+                readonly property int titleLines: root.table ? root.table.titleLines : 1
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 horizontalAlignment: modelData.horizontalAlignment

@@ -30,7 +30,8 @@ CorvaneWindow {
         id: icon
         objectName: "warningIcon"
         visible: !root.confirm
-        x: 24
+        anchors.left: parent.left
+        anchors.leftMargin: 24
         y: 28
         width: 32
         height: 32
@@ -41,9 +42,11 @@ CorvaneWindow {
     Text {
         id: message
         objectName: "warningText"
-        x: icon.visible ? 72 : 24
+        anchors.left: parent.left
+        anchors.leftMargin: icon.visible ? 72 : 24
+        anchors.right: parent.right
+        anchors.rightMargin: 24
         y: 24
-        width: root.bodyWidth - x - 24
         height: root.bodyHeight - y - 72
         text: root.warningText
         color: "#ffffff"

@@ -58,14 +58,18 @@ CorvaneWindow {
         }
     }
 
+    // A column does not mirror: its lines take its whole width or anchor to its leading edge.
     Column {
-        x: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 40
         y: logoBand.height + 22
         width: parent.width - 80
         spacing: 12
 
         Text {
             objectName: "infoVersion"
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: _GProperty_.strVersion
             font.family: _GProperty_.fontSet.f001.family
             font.pixelSize: _GProperty_.fontSet.f001.size
@@ -74,6 +78,7 @@ CorvaneWindow {
         Text {
             objectName: "infoNotice"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             text: info.noticeText
             font.family: _GProperty_.fontSet.f013.family
@@ -81,6 +86,7 @@ CorvaneWindow {
             color: _GProperty_.fontSet.f013.color
         }
         Row {
+            anchors.left: parent.left
             spacing: 16
             topPadding: 8
             Text {

@@ -56,6 +56,9 @@ FocusScope {
         id: fieldRow
         anchors.verticalCenter: parent.verticalCenter
         x: 4
+        // An address reads left to right in every language, a mirrored window's too.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         Repeater {
             id: repeater
             model: 4

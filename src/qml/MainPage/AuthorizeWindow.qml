@@ -60,7 +60,8 @@ CorvaneWindow {
 
         DevicePager {
             id: pager
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: 16
             width: parent.width - 40
             height: 84
@@ -70,7 +71,8 @@ CorvaneWindow {
 
         Text {
             id: userLabel
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: 118
             text: qsTr("User name")
             font.family: _GProperty_.fontSet.f010.family
@@ -80,7 +82,8 @@ CorvaneWindow {
         CorvaneInputBox {
             id: userInput
             objectName: "authorizeWindowUserInput"
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: userLabel.y + 20
             width: parent.width - 40
             validator.style: 2
@@ -93,7 +96,8 @@ CorvaneWindow {
 
         Text {
             id: passwordLabel
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: userInput.y + userInput.height + 12
             text: qsTr("Password")
             font.family: _GProperty_.fontSet.f010.family
@@ -103,7 +107,8 @@ CorvaneWindow {
         ZyrInputBox {
             id: passwordInput
             objectName: "authorizeWindowPasswordInput"
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: passwordLabel.y + 20
             width: parent.width - 40
             inputStyle: 1

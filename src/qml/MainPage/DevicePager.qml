@@ -35,9 +35,11 @@ FocusScope {
         width: 28
         height: 28
         enabled: list.currentIndex > 0
-        normalSource: "qrc:/src/qml/res/images/MainPage_left_normal.png"
-        hoveredSource: "qrc:/src/qml/res/images/MainPage_left_hovered.png"
-        pressedSource: "qrc:/src/qml/res/images/MainPage_left_pressed.png"
+        // A mirrored window puts "previous" at the right: its arrow points outwards there too.
+        readonly property string arrow: LayoutMirroring.enabled ? "right" : "left"
+        normalSource: "qrc:/src/qml/res/images/MainPage_" + arrow + "_normal.png"
+        hoveredSource: "qrc:/src/qml/res/images/MainPage_" + arrow + "_hovered.png"
+        pressedSource: "qrc:/src/qml/res/images/MainPage_" + arrow + "_pressed.png"
         onClicked: root.previous()
     }
     ZyrImgButton {
@@ -48,9 +50,10 @@ FocusScope {
         width: 28
         height: 28
         enabled: list.currentIndex < list.count - 1
-        normalSource: "qrc:/src/qml/res/images/MainPage_right_normal.png"
-        hoveredSource: "qrc:/src/qml/res/images/MainPage_right_hovered.png"
-        pressedSource: "qrc:/src/qml/res/images/MainPage_right_pressed.png"
+        readonly property string arrow: LayoutMirroring.enabled ? "left" : "right"
+        normalSource: "qrc:/src/qml/res/images/MainPage_" + arrow + "_normal.png"
+        hoveredSource: "qrc:/src/qml/res/images/MainPage_" + arrow + "_hovered.png"
+        pressedSource: "qrc:/src/qml/res/images/MainPage_" + arrow + "_pressed.png"
         onClicked: root.next()
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import "../Common"
 import "../OstraQuick"
 import "../js/IpRange.js" as IpRange
+import "../js/Popup.js" as Popup
 
 // The box under the range-search button: one address with wildcards ("192.168.0.*") or, behind
 // "Add ending range", a first and a last address. "Search" works out the range and its search
@@ -35,13 +36,19 @@ Window {
     width: Math.round(body.width * xScale)
     height: Math.round(body.height * yScale)
     title: qsTr("Enter IP range")
+    // A window of its own does not inherit the main window's mirroring.
+    readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
 
     function place() {
         if (!hostWindow || !anchorItem)
             return;
         var p = anchorItem.mapToItem(null, 0, anchorItem.height + 4);
-        // Under the button, but never past the main window's right edge.
-        x = Math.min(hostWindow.x + Math.round(p.x), hostWindow.x + hostWindow.width - width);
+        // Under the button, but never past the main window's edge; level with the button's
+        // leading edge, the right one when mirrored.
+        var leading = hostWindow.x + Math.round(Popup.leadingX(anchorItem, width, mirrored));
+        x = Math.max(hostWindow.x, Math.min(leading, hostWindow.x + hostWindow.width - width));
         y = hostWindow.y + Math.round(p.y);
     }
 
@@ -131,7 +138,8 @@ Window {
 
         Text {
             id: fromLabel
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             width: 56
             anchors.verticalCenter: fromBox.verticalCenter
             text: root.twoBoxes ? qsTr("From") : qsTr("IP")
@@ -143,7 +151,8 @@ Window {
         AddressBox {
             id: fromBox
             namePrefix: "rangeFromField"
-            x: 80
+            anchors.left: parent.left
+            anchors.leftMargin: 80
             y: 20
             width: 204
             wildcardAllowed: !root.twoBoxes
@@ -152,7 +161,8 @@ Window {
         }
 
         Text {
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             width: 56
             visible: root.twoBoxes
             anchors.verticalCenter: toBox.verticalCenter
@@ -166,7 +176,8 @@ Window {
             id: toBox
             namePrefix: "rangeToField"
             visible: root.twoBoxes
-            x: 80
+            anchors.left: parent.left
+            anchors.leftMargin: 80
             y: 64
             width: 204
             fields: ["0", "0", "0", "0"]
@@ -192,9 +203,9 @@ Window {
             id: addEndButton
             objectName: "rangeAddEndButton"
             visible: !root.twoBoxes
-            x: fromBox.x
+            anchors.left: fromBox.left
             y: fromBox.y + fromBox.height + 12
-            width: Math.min(implicitWidth, parent.width - x - 20)
+            width: Math.min(implicitWidth, parent.width - 80 - 20)
             height: 28
             btnText: qsTr("Add ending range")
             fontPixelSize: 12
@@ -205,7 +216,8 @@ Window {
         Text {
             id: hint
             objectName: "rangeHintText"
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             width: parent.width - 40
             y: (root.twoBoxes ? toBox.y + toBox.height : addEndButton.y + addEndButton.height) + 14
             wrapMode: Text.WordWrap

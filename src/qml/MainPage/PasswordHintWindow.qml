@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "../js/Popup.js" as Popup
 
 // The hint under a new-password box: the rules of the device's password policy, each marked met
 // or not, and the strength of the typed password in three bars. It shows while showing is set
@@ -27,12 +28,17 @@ Window {
     width: Math.round(body.width * xScale)
     height: Math.round(body.height * yScale)
     visible: showing && anchorItem !== null && anchorItem.visible
+    // A window of its own does not inherit the host's mirroring.
+    readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
 
+    // Under the box, level with its leading edge (the right one when mirrored).
     function place() {
         if (!anchorItem || !anchorItem.Window.window)
             return;
         var p = anchorItem.mapToItem(null, 0, anchorItem.height + 4);
-        x = anchorItem.Window.window.x + Math.round(p.x);
+        x = anchorItem.Window.window.x + Math.round(Popup.leadingX(anchorItem, width, mirrored));
         y = anchorItem.Window.window.y + Math.round(p.y);
     }
     onVisibleChanged: if (visible) place()
@@ -46,14 +52,18 @@ Window {
             yScale: root.yScale
         }
 
+        // A column does not mirror: its lines take its whole width and align themselves.
         Column {
             id: column
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             y: 12
             width: parent.width - 24
             spacing: 4
 
             Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: qsTr("Password must:")
                 font.family: _GProperty_.defaultFamily
                 font.pixelSize: 12
@@ -74,6 +84,7 @@ Window {
                     }
                     Text {
                         width: parent.width - 18
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.WordWrap
                         text: modelData.text
                         font.family: _GProperty_.defaultFamily
@@ -87,6 +98,8 @@ Window {
                 height: 4
             }
             Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: qsTr("Password strength:")
                 font.family: _GProperty_.defaultFamily
                 font.pixelSize: 12
@@ -94,6 +107,7 @@ Window {
                 color: "#333333"
             }
             Row {
+                anchors.left: parent.left
                 spacing: 4
                 Repeater {
                     model: root.barColors

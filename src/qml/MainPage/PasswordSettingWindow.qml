@@ -79,7 +79,8 @@ CorvaneWindow {
 
         DevicePager {
             id: pager
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: 16
             width: parent.width - 40
             height: 84
@@ -94,7 +95,8 @@ CorvaneWindow {
 
         Text {
             id: newLabel
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: 118
             text: qsTr("New password")
             font.family: _GProperty_.fontSet.f010.family
@@ -104,7 +106,8 @@ CorvaneWindow {
         ZyrInputBox {
             id: newPasswordInput
             objectName: "newPasswordInput"
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: newLabel.y + 20
             width: parent.width - 40
             passwordMask: true
@@ -118,7 +121,8 @@ CorvaneWindow {
 
         Text {
             id: confirmLabel
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: newPasswordInput.y + newPasswordInput.height + 12
             text: qsTr("Confirm password")
             font.family: _GProperty_.fontSet.f010.family
@@ -128,7 +132,8 @@ CorvaneWindow {
         ZyrInputBox {
             id: confirmPasswordInput
             objectName: "confirmPasswordInput"
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: confirmLabel.y + 20
             width: parent.width - 40
             passwordMask: true
@@ -141,7 +146,8 @@ CorvaneWindow {
         }
         Text {
             objectName: "passwordMismatchText"
-            x: 20
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: confirmPasswordInput.y + confirmPasswordInput.height + 6
             visible: confirmPasswordInput.text !== "" && !root.confirmOk
             text: qsTr("Password does not match")

@@ -34,10 +34,12 @@ Rectangle {
         }
     }
 
+    // Anchored rather than placed, so that a mirrored window puts the title at the right.
     Image {
         id: icon
         anchors.verticalCenter: parent.verticalCenter
-        x: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 12
         visible: source != ""
     }
 
@@ -45,8 +47,11 @@ Rectangle {
         id: title
         objectName: "titleText"
         anchors.verticalCenter: parent.verticalCenter
-        x: icon.visible ? icon.x + icon.width + 8 : 16
-        width: Math.max(0, closeButton.x - x - 8)
+        anchors.left: icon.visible ? icon.right : parent.left
+        anchors.leftMargin: icon.visible ? 8 : 16
+        anchors.right: closeButton.left
+        anchors.rightMargin: 8
+        horizontalAlignment: Text.AlignLeft
         color: "#ffffff"
         font.pixelSize: 14
         font.bold: true

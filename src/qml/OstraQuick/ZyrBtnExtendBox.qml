@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import "../Common"
+import "../js/Popup.js" as Popup
 
 // A button that opens a box of two input boxes under itself: captions, the inputs, a status
 // icon with a text (two lines at most) and "Apply". A click latches the button active and opens
@@ -50,10 +51,11 @@ FocusScope {
             root.commit();
     }
 
+    // Under the button, level with its leading edge: the right one in a mirrored window.
     function place() {
         var win = root.Window.window;
         var p = root.mapToItem(null, 0, root.height + 4);
-        box.x = Math.round((win ? win.x : 0) + p.x);
+        box.x = Math.round((win ? win.x : 0) + Popup.leadingX(root, box.width, box.mirrored));
         box.y = Math.round((win ? win.y : 0) + p.y);
     }
 
@@ -91,6 +93,10 @@ FocusScope {
         width: Math.ceil(420 * root.xScale)
         height: Math.ceil(241 * root.yScale)
         transientParent: root.effectiveHost ? root.effectiveHost : null
+        // A window of its own does not inherit the host's mirroring.
+        readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: mirrored
+        LayoutMirroring.childrenInherit: true
         onActiveChanged: if (!active && visible) deactivateTimer.restart()
         onVisibleChanged: if (!visible) root.isActive = false
 
@@ -120,7 +126,9 @@ FocusScope {
 
             Text {
                 id: cap1
-                x: 16; y: 12
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                y: 12
                 width: 388
                 text: root.caption1
                 color: typeof _GProperty_ !== "undefined" ? _GProperty_.fontSet.fExtendButtonDescript.color : "#f7f7f7"
@@ -130,7 +138,9 @@ FocusScope {
             CorvaneInputBox {
                 id: input1
                 objectName: "inputBox1"
-                x: 16; y: 32
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                y: 32
                 width: 388; height: 32
                 tipWindowName: root.windowName + "_tip1"
                 focus: true
@@ -138,7 +148,9 @@ FocusScope {
                 onEnterPressed: root.apply()
             }
             Text {
-                x: 16; y: 74
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                y: 74
                 width: 388
                 visible: root.showInput2
                 text: root.caption2
@@ -149,7 +161,9 @@ FocusScope {
             CorvaneInputBox {
                 id: input2
                 objectName: "inputBox2"
-                x: 16; y: 94
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                y: 94
                 width: 388; height: 32
                 visible: root.showInput2
                 tipWindowName: root.windowName + "_tip2"
@@ -160,7 +174,9 @@ FocusScope {
             Row {
                 id: statusRow
                 objectName: "statusRow"
-                x: 16; y: 138
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                y: 138
                 width: 388
                 spacing: 8
                 StatusIcon {
@@ -194,7 +210,9 @@ FocusScope {
             CorvaneButton {
                 id: applyButton
                 objectName: "applyButton"
-                x: 420 - 16 - width; y: 241 - 16 - height
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                y: 241 - 16 - height
                 width: 110
                 btnText: qsTr("Apply")
                 actived: true

@@ -33,10 +33,12 @@ FocusScope {
 
     Keys.onSpacePressed: toggle()
 
+    // Anchored rather than placed, so that a mirrored layout puts the box at the right.
     Rectangle {
         id: box
         objectName: "checkBoxBox"
         anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
         width: root.boxSize
         height: root.boxSize
         radius: 2
@@ -77,8 +79,9 @@ FocusScope {
     Text {
         id: label
         anchors.verticalCenter: parent.verticalCenter
-        x: box.width + root.spacing
-        width: Math.max(0, Math.min(implicitWidth, root.width - x))
+        anchors.left: parent.left
+        anchors.leftMargin: box.width + root.spacing
+        width: Math.max(0, Math.min(implicitWidth, root.width - anchors.leftMargin))
         color: "#ffffff"
         font.pixelSize: 14
         font.family: typeof _GProperty_ !== "undefined" ? _GProperty_.defaultFamily : font.family

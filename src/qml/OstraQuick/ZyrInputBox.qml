@@ -60,10 +60,14 @@ FocusScope {
                     : input.activeFocus ? root.focusBorderColor : root.borderColor
     }
 
+    // Anchored rather than placed, so that a mirrored window turns the box around.
     Image {
         id: icon
         anchors.verticalCenter: parent.verticalCenter
-        x: root.iconOnRight ? root.width - width - 6 : 6
+        anchors.left: root.iconOnRight ? undefined : parent.left
+        anchors.right: root.iconOnRight ? parent.right : undefined
+        anchors.leftMargin: 6
+        anchors.rightMargin: 6
         source: root.iconSource
         visible: source != ""
     }
@@ -83,8 +87,10 @@ FocusScope {
         id: input
         objectName: "inputText"
         anchors.verticalCenter: parent.verticalCenter
-        x: icon.visible && !root.iconOnRight ? icon.width + 12 : 8
-        width: root.width - x - (icon.visible && root.iconOnRight ? icon.width + 12 : 8)
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: icon.visible && !root.iconOnRight ? icon.width + 12 : 8
+        anchors.rightMargin: icon.visible && root.iconOnRight ? icon.width + 12 : 8
         focus: true
         clip: true
         selectByMouse: true

@@ -32,6 +32,11 @@ Window {
 
     flags: Qt.Window | Qt.FramelessWindowHint
     color: backgroundColor
+    // A window does not inherit the main window's mirroring: a right-to-left language (Qt takes
+    // the application's direction from the installed translation) turns each one around itself.
+    readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
     visible: false
     width: Math.ceil(designWidth * xScale)
     height: Math.ceil(designHeight * yScale)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "../js/Popup.js" as Popup
 
 // A tool tip in a window of its own. Drive it with `hovered`: hovering starts a timer of
 // emergeDelay (quickDelay with quickEmerge); when it fires the tip opens and stays for
@@ -81,7 +82,7 @@ Item {
         var p = anchorItem.mapToItem(null, 0, anchorItem.height + 4);
         var wx = win ? win.x : 0;
         var wy = win ? win.y : 0;
-        tipWindow.x = Math.round(wx + p.x);
+        tipWindow.x = Math.round(wx + Popup.leadingX(anchorItem, tipWindow.width, tipWindow.mirrored));
         tipWindow.y = Math.round(wy + p.y);
     }
 
@@ -102,6 +103,10 @@ Item {
             objectName: root.windowName
             flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
             color: "transparent"
+            // A window of its own does not inherit the host's mirroring.
+            readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
             visible: false
             width: Math.ceil(tipBody.width * root.xScale)
             height: Math.ceil(tipBody.height * root.yScale)
@@ -122,6 +127,7 @@ Item {
                     x: 8
                     y: 5
                     width: Math.min(implicitWidth, root.maximumTextWidth)
+                    horizontalAlignment: Text.AlignLeft
                     text: root.tipText
                     color: root.textColor
                     font.pixelSize: root.fontPixelSize

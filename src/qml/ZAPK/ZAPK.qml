@@ -296,7 +296,7 @@ TopLevelPage {
                 id: moduleText
                 objectName: "selectedModuleText"
                 anchors.left: parent.left
-                y: 4
+                anchors.verticalCenter: searchBox.verticalCenter
                 // Room for the count beside it and the filter at the right.
                 width: Math.min(implicitWidth, parent.width - searchBox.width - 110)
                 text: page.currentTitle
@@ -330,6 +330,8 @@ TopLevelPage {
                 id: searchBox
                 objectName: "searchBox"
                 anchors.right: parent.right
+                // Below the window's minimise and close buttons, which reach down to 32.
+                y: 4
                 width: 220
                 height: 32
                 maximumLength: 256
@@ -346,22 +348,26 @@ TopLevelPage {
                 objectName: "ZAPKRightPanelTable"
                 // The uninstall's status cells read it.
                 readonly property string statusKey: "zapkUninstall"
-                y: searchBox.height + 12
+                y: searchBox.y + searchBox.height + 12
                 width: parent.width
                 height: parent.height - y
                 model: page.devicesModel
                 ctrl: page.devicesModelCtrl
                 rowHeight: 40
+                // Six columns share little room: the package titles take two lines, so that the
+                // addresses keep the width they need.
+                titleLines: 2
+                titleHeight: 40
                 rowDelegate: Component {
                     ListTableRowDelegate { objectName: "cameraRow" + rowIndex }
                 }
                 columns: [
-                    RoleInfo { roleName: "statusRole"; title: qsTr("Status"); width: 0.12; dlg: Component { TableDlgForZAPKUninstall {} } },
-                    RoleInfo { roleName: "modelRole"; title: qsTr("Model"); width: 0.16 },
-                    RoleInfo { roleName: "ipRole"; title: qsTr("IP"); width: 0.18 },
-                    RoleInfo { roleName: "macRole"; title: qsTr("MAC"); width: 0.24 },
-                    RoleInfo { roleName: "zapkVerRole"; title: qsTr("Package version"); width: 0.14 },
-                    RoleInfo { roleName: "zapkStatusRole"; title: qsTr("Package status"); width: 0.14 }
+                    RoleInfo { roleName: "statusRole"; title: qsTr("Status"); width: 0.11; minWidth: 60; dlg: Component { TableDlgForZAPKUninstall {} } },
+                    RoleInfo { roleName: "modelRole"; title: qsTr("Model"); width: 0.14 },
+                    RoleInfo { roleName: "ipRole"; title: qsTr("IP"); width: 0.19; minWidth: 104 },
+                    RoleInfo { roleName: "macRole"; title: qsTr("MAC"); width: 0.25; minWidth: 140 },
+                    RoleInfo { roleName: "zapkVerRole"; title: qsTr("Package version"); width: 0.15 },
+                    RoleInfo { roleName: "zapkStatusRole"; title: qsTr("Package status"); width: 0.15 }
                 ]
             }
         }

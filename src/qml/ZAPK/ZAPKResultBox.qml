@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "../js/Popup.js" as Popup
 import "../Common"
 
 // The result of a set-up step on the selected devices, in a drop-down window under anchorItem:
@@ -22,7 +23,7 @@ Item {
         if (anchorItem) {
             var win = anchorItem.Window.window;
             var p = anchorItem.mapToItem(null, 0, anchorItem.height + 4);
-            box.x = Math.round((win ? win.x : 0) + p.x);
+            box.x = Math.round((win ? win.x : 0) + Popup.leadingX(anchorItem, box.width, box.mirrored));
             box.y = Math.round((win ? win.y : 0) + p.y);
         }
         box.show();
@@ -41,6 +42,10 @@ Item {
         color: "#1a1d24"
         visible: false
         transientParent: root.hostWindow ? root.hostWindow : root.Window.window
+        // A window of its own does not inherit the host's mirroring.
+        readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: mirrored
+        LayoutMirroring.childrenInherit: true
         width: 640
         height: 320
 

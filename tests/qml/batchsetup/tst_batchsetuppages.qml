@@ -21,6 +21,10 @@ Item {
     }
 
     property var page: null
+    // A right-to-left language mirrors the main window's layout, the page's with it.
+    property bool mirrored: false
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
 
     // The template-camera views as the camera window sees them.
     ListModel {
@@ -88,6 +92,7 @@ Item {
             top.page = loader.item;
         }
         function cleanup() {
+            top.mirrored = false;
             loader.destroy();
             loader = null;
             top.page = null;
@@ -163,6 +168,22 @@ Item {
             compare(setting.settingList.count, row.entries);
             compare(setting.settingPages.length, 13);
             compare(setting.settingSwitcher.shownPage, "HostNameAndTime", "the first entry is chosen on entry");
+        }
+
+        // Mirrored, the settings list stands at the page's right and the form at its left, with
+        // the room it has unmirrored.
+        function test_settings_page_mirrors() {
+            var setting = loadTemplate();
+            // The page takes its size from the main window, which this test has not.
+            top.page.width = top.width;
+            top.page.height = top.height;
+            var form = setting.settingSwitcher;
+            var width = form.width;
+            verify(width > 300, "the form has room: " + width);
+            top.mirrored = true;
+            tryCompare(form, "width", width);
+            var list = setting.settingList.mapToItem(top, 0, 0).x;
+            verify(form.mapToItem(top, 0, 0).x < list, "the form lies left of the list");
         }
 
         function test_apply_all_and_the_password_data() {

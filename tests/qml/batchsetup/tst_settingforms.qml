@@ -50,6 +50,7 @@ Item {
         when: windowShown
 
         function cleanup() {
+            testTranslation.load("English");
             if (top.form)
                 top.form.destroy();
             top.form = null;
@@ -97,6 +98,39 @@ Item {
             compare(zone.currentText, "GMT+01:00 Amsterdam, Berlin, Rome, Stockholm, Vienna, Madrid, Paris");
             zone.write("GMT-06:00 Saskatchewan");
             compare(list.currentOpt, "-242", "the display text goes back to the pack's index");
+        }
+
+        // The time zones as the user's language writes their places; a translated text still
+        // writes the pack's index and decides the daylight-saving box.
+        function test_time_zones_in_the_language_data() {
+            return [
+                { tag: "French", zone: "0", place: "Londres", daylight: true },
+                { tag: "Italian", zone: "40", place: "Parigi", daylight: true },
+                { tag: "Japanese", zone: "360", place: "東京", daylight: false },
+                { tag: "German", zone: "40", place: "Wien", daylight: true },
+                { tag: "Spanish", zone: "-200", place: "Nueva York", daylight: true },
+                { tag: "SimpleChinese", zone: "320", place: "北京", daylight: false },
+                { tag: "TradChinese", zone: "320", place: "香港", daylight: false },
+                { tag: "Czech", zone: "41", place: "Varšava", daylight: true },
+                { tag: "Portuguese", zone: "121", place: "Moscou", daylight: false },
+                { tag: "Russian", zone: "40", place: "Париж", daylight: true },
+                { tag: "Polish", zone: "80", place: "Ateny", daylight: true },
+                { tag: "Arabic", zone: "81", place: "القاهرة", daylight: true }
+            ];
+        }
+        function test_time_zones_in_the_language(row) {
+            verify(testTranslation.load(row.tag), row.tag + " translation loads");
+            var list = fake.define(0, "uid_system_timezoneindex", ["-242", row.zone], row.zone);
+            fake.define(0, "uid_system_daylight_enable", ["1", "0"], "1");
+            make("HostNameAndTime");
+            var zone = q("questionTimeZone");
+            verify(zone.currentText.indexOf(row.place) >= 0, zone.currentText);
+            compare(q("questionDaylightSaving").available, row.daylight);
+            var saskatchewan = zone.comboBox.optList[0];
+            zone.write(saskatchewan);
+            compare(list.currentOpt, "-242", "the translated text goes back to the pack's index");
+            tryCompare(zone, "currentText", saskatchewan);
+            compare(q("questionDaylightSaving").available, false);
         }
 
         function test_contacts_show_the_active_state_data() {

@@ -33,7 +33,7 @@ SettingsForm {
             captionText: qsTr("Time zone")
             uid: "uid_system_timezoneindex"
             boxWidth: 300
-            optionStringMap: TimeZones.texts
+            optionStringMap: TimeZones.translated()
         }
         QuestionCheckBox {
             objectName: "questionDaylightSaving"

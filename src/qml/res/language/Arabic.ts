@@ -2036,6 +2036,189 @@ Are you sure you want to abort?</source>
     </message>
 </context>
 <context>
+    <name>TimeZones</name>
+    <message>
+        <source>GMT-12:00 Eniwetok, Kwajalein</source>
+        <translation>GMT-12:00 إنيويتوك، كواجالين</translation>
+    </message>
+    <message>
+        <source>GMT-11:00 Midway Island, Samoa</source>
+        <translation>GMT-11:00 جزر ميدواي، ساموا</translation>
+    </message>
+    <message>
+        <source>GMT-10:00 Hawaii</source>
+        <translation>GMT-10:00 هاواي</translation>
+    </message>
+    <message>
+        <source>GMT-09:00 Alaska</source>
+        <translation>GMT-09:00 ألاسكا</translation>
+    </message>
+    <message>
+        <source>GMT-08:00 Las Vegas, San Francisco, Vancouver</source>
+        <translation>GMT-08:00 لاس فيغاس، سان فرانسيسكو، فانكوفر</translation>
+    </message>
+    <message>
+        <source>GMT-07:00 Mountain Time, Denver</source>
+        <translation>GMT-07:00 التوقيت الجبلي، دنفر</translation>
+    </message>
+    <message>
+        <source>GMT-07:00 Arizona</source>
+        <translation>GMT-07:00 أريزونا</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Central Time (US and Canada)</source>
+        <translation>GMT-06:00 التوقيت المركزي (الولايات المتحدة وكندا)</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Mexico City</source>
+        <translation>GMT-06:00 مدينة مكسيكو</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Saskatchewan</source>
+        <translation>GMT-06:00 ساسكاتشوان</translation>
+    </message>
+    <message>
+        <source>GMT-05:00 Eastern Time, New York, Toronto</source>
+        <translation>GMT-05:00 التوقيت الشرقي، نيويورك، تورونتو</translation>
+    </message>
+    <message>
+        <source>GMT-05:00 Bogota, Lima, Quito, Indiana</source>
+        <translation>GMT-05:00 بوغوتا، ليما، كيتو، إنديانا</translation>
+    </message>
+    <message>
+        <source>GMT-04:30 Caracas</source>
+        <translation>GMT-04:30 كاراكاس</translation>
+    </message>
+    <message>
+        <source>GMT-04:00 Atlantic Time(Canada), La Paz</source>
+        <translation>GMT-04:00 توقيت الأطلسي (كندا)، لاباز</translation>
+    </message>
+    <message>
+        <source>GMT-03:30 Newfoundland</source>
+        <translation>GMT-03:30 نيوفاوندلاند</translation>
+    </message>
+    <message>
+        <source>GMT-03:00 Brasilia, Buenos Aires, Georgetown, Greenland, Sao Paulo, Santiago</source>
+        <translation>GMT-03:00 برازيليا، بوينس آيرس، جورج تاون، غرينلاند، ساو باولو، سانتياغو</translation>
+    </message>
+    <message>
+        <source>GMT-02:00 Mid-Atlantic</source>
+        <translation>GMT-02:00 وسط الأطلسي</translation>
+    </message>
+    <message>
+        <source>GMT-01:00 Azores, Cape Verde Is.</source>
+        <translation>GMT-01:00 جزر الأزور، جزر الرأس الأخضر</translation>
+    </message>
+    <message>
+        <source>GMT Casablanca, Greenwich Mean Time:Dublin, Edinburgh, Lisbon, London</source>
+        <translation>GMT الدار البيضاء، توقيت غرينتش: دبلن، إدنبرة، لشبونة، لندن</translation>
+    </message>
+    <message>
+        <source>GMT+01:00 Amsterdam, Berlin, Rome, Stockholm, Vienna, Madrid, Paris</source>
+        <translation>GMT+01:00 أمستردام، برلين، روما، ستوكهولم، فيينا، مدريد، باريس</translation>
+    </message>
+    <message>
+        <source>GMT+01:00 Warsaw, Budapest, Bern</source>
+        <translation>GMT+01:00 وارسو، بودابست، برن</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Athens, Helsinki, Istanbul, Riga</source>
+        <translation>GMT+02:00 أثينا، هلسنكي، إسطنبول، ريغا</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Cairo</source>
+        <translation>GMT+02:00 القاهرة</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Lebanon</source>
+        <translation>GMT+02:00 لبنان</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Israel</source>
+        <translation>GMT+02:00 إسرائيل</translation>
+    </message>
+    <message>
+        <source>GMT+03:00 Baghdad, Kuwait, Riyadh, Nairobi</source>
+        <translation>GMT+03:00 بغداد، الكويت، الرياض، نيروبي</translation>
+    </message>
+    <message>
+        <source>GMT+03:00 Iraq, Minsk, Moscow</source>
+        <translation>GMT+03:00 العراق، مينسك، موسكو</translation>
+    </message>
+    <message>
+        <source>GMT+03:30 Tehran</source>
+        <translation>GMT+03:30 طهران</translation>
+    </message>
+    <message>
+        <source>GMT+04:00 Abu Dhabi, Muscat, Baku, Tbilisi, Yerevan, St. Petersburg</source>
+        <translation>GMT+04:00 أبوظبي، مسقط، باكو، تبليسي، يريفان، سانت بطرسبرغ</translation>
+    </message>
+    <message>
+        <source>GMT+04:30 Kabul</source>
+        <translation>GMT+04:30 كابول</translation>
+    </message>
+    <message>
+        <source>GMT+05:00 Islamabad, Karachi, Tashkent, Ekaterinburg</source>
+        <translation>GMT+05:00 إسلام آباد، كراتشي، طشقند، يكاترينبورغ</translation>
+    </message>
+    <message>
+        <source>GMT+05:30 Calcutta, Chennai, Mumbai, New Delhi</source>
+        <translation>GMT+05:30 كلكتا، تشيناي، مومباي، نيودلهي</translation>
+    </message>
+    <message>
+        <source>GMT+05:45 Kathmandu</source>
+        <translation>GMT+05:45 كاتماندو</translation>
+    </message>
+    <message>
+        <source>GMT+06:00 Almaty, Astana, Dhaka, Sri Jayewardenepura, Novosibirsk</source>
+        <translation>GMT+06:00 ألماتي، أستانا، دكا، سري جاياواردنابورا، نوفوسيبيرسك</translation>
+    </message>
+    <message>
+        <source>GMT+06:30 Rangoon</source>
+        <translation>GMT+06:30 رانغون</translation>
+    </message>
+    <message>
+        <source>GMT+07:00 Bangkok, Hanoi, Jakarta, Krasnoyarsk</source>
+        <translation>GMT+07:00 بانكوك، هانوي، جاكرتا، كراسنويارسك</translation>
+    </message>
+    <message>
+        <source>GMT+08:00 Beijing, Chongqing, Hong Kong, Kuala Lumpur, Singapore, Taipei</source>
+        <translation>GMT+08:00 بكين، تشونغتشينغ، هونغ كونغ، كوالالمبور، سنغافورة، تايبيه</translation>
+    </message>
+    <message>
+        <source>GMT+09:00 Osaka, Sapporo, Tokyo, Seoul, Yakutsk</source>
+        <translation>GMT+09:00 أوساكا، سابورو، طوكيو، سول، ياكوتسك</translation>
+    </message>
+    <message>
+        <source>GMT+09:30 Adelaide, Darwin</source>
+        <translation>GMT+09:30 أديلايد، داروين</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Brisbane, Canberra, Melbourne, Sydney, Guam</source>
+        <translation>GMT+10:00 بريزبان، كانبرا، ملبورن، سيدني، غوام</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Vladivostok</source>
+        <translation>GMT+10:00 فلاديفوستوك</translation>
+    </message>
+    <message>
+        <source>GMT+11:00 Magadan, Solomon Is., New Caledonia</source>
+        <translation>GMT+11:00 ماغادان، جزر سليمان، كاليدونيا الجديدة</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Auckland, Wellington, Fiji, Marshall Is.</source>
+        <translation>GMT+12:00 أوكلاند، ويلينغتون، فيجي، جزر مارشال</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Kamchatka</source>
+        <translation>GMT+12:00 كامتشاتكا</translation>
+    </message>
+    <message>
+        <source>GMT+13:00 Nuku&apos;alofa</source>
+        <translation>GMT+13:00 نوكوالوفا</translation>
+    </message>
+</context>
+<context>
     <name>UploadingPage</name>
     <message>
         <source>Some problems occurred while applying device settings.

@@ -2036,6 +2036,189 @@ Opravdu chcete přerušit?</translation>
     </message>
 </context>
 <context>
+    <name>TimeZones</name>
+    <message>
+        <source>GMT-12:00 Eniwetok, Kwajalein</source>
+        <translation>GMT-12:00 Eniwetok, Kwajalein</translation>
+    </message>
+    <message>
+        <source>GMT-11:00 Midway Island, Samoa</source>
+        <translation>GMT-11:00 Midway, Samoa</translation>
+    </message>
+    <message>
+        <source>GMT-10:00 Hawaii</source>
+        <translation>GMT-10:00 Havaj</translation>
+    </message>
+    <message>
+        <source>GMT-09:00 Alaska</source>
+        <translation>GMT-09:00 Aljaška</translation>
+    </message>
+    <message>
+        <source>GMT-08:00 Las Vegas, San Francisco, Vancouver</source>
+        <translation>GMT-08:00 Las Vegas, San Francisco, Vancouver</translation>
+    </message>
+    <message>
+        <source>GMT-07:00 Mountain Time, Denver</source>
+        <translation>GMT-07:00 Horský čas, Denver</translation>
+    </message>
+    <message>
+        <source>GMT-07:00 Arizona</source>
+        <translation>GMT-07:00 Arizona</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Central Time (US and Canada)</source>
+        <translation>GMT-06:00 Centrální čas (USA a Kanada)</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Mexico City</source>
+        <translation>GMT-06:00 Ciudad de México</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Saskatchewan</source>
+        <translation>GMT-06:00 Saskatchewan</translation>
+    </message>
+    <message>
+        <source>GMT-05:00 Eastern Time, New York, Toronto</source>
+        <translation>GMT-05:00 Východní čas, New York, Toronto</translation>
+    </message>
+    <message>
+        <source>GMT-05:00 Bogota, Lima, Quito, Indiana</source>
+        <translation>GMT-05:00 Bogotá, Lima, Quito, Indiana</translation>
+    </message>
+    <message>
+        <source>GMT-04:30 Caracas</source>
+        <translation>GMT-04:30 Caracas</translation>
+    </message>
+    <message>
+        <source>GMT-04:00 Atlantic Time(Canada), La Paz</source>
+        <translation>GMT-04:00 Atlantický čas (Kanada), La Paz</translation>
+    </message>
+    <message>
+        <source>GMT-03:30 Newfoundland</source>
+        <translation>GMT-03:30 Newfoundland</translation>
+    </message>
+    <message>
+        <source>GMT-03:00 Brasilia, Buenos Aires, Georgetown, Greenland, Sao Paulo, Santiago</source>
+        <translation>GMT-03:00 Brasília, Buenos Aires, Georgetown, Grónsko, São Paulo, Santiago</translation>
+    </message>
+    <message>
+        <source>GMT-02:00 Mid-Atlantic</source>
+        <translation>GMT-02:00 Střední Atlantik</translation>
+    </message>
+    <message>
+        <source>GMT-01:00 Azores, Cape Verde Is.</source>
+        <translation>GMT-01:00 Azory, Kapverdské ostrovy</translation>
+    </message>
+    <message>
+        <source>GMT Casablanca, Greenwich Mean Time:Dublin, Edinburgh, Lisbon, London</source>
+        <translation>GMT Casablanca, Greenwichský čas: Dublin, Edinburgh, Lisabon, Londýn</translation>
+    </message>
+    <message>
+        <source>GMT+01:00 Amsterdam, Berlin, Rome, Stockholm, Vienna, Madrid, Paris</source>
+        <translation>GMT+01:00 Amsterdam, Berlín, Řím, Stockholm, Vídeň, Madrid, Paříž</translation>
+    </message>
+    <message>
+        <source>GMT+01:00 Warsaw, Budapest, Bern</source>
+        <translation>GMT+01:00 Varšava, Budapešť, Bern</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Athens, Helsinki, Istanbul, Riga</source>
+        <translation>GMT+02:00 Atény, Helsinky, Istanbul, Riga</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Cairo</source>
+        <translation>GMT+02:00 Káhira</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Lebanon</source>
+        <translation>GMT+02:00 Libanon</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Israel</source>
+        <translation>GMT+02:00 Izrael</translation>
+    </message>
+    <message>
+        <source>GMT+03:00 Baghdad, Kuwait, Riyadh, Nairobi</source>
+        <translation>GMT+03:00 Bagdád, Kuvajt, Rijád, Nairobi</translation>
+    </message>
+    <message>
+        <source>GMT+03:00 Iraq, Minsk, Moscow</source>
+        <translation>GMT+03:00 Irák, Minsk, Moskva</translation>
+    </message>
+    <message>
+        <source>GMT+03:30 Tehran</source>
+        <translation>GMT+03:30 Teherán</translation>
+    </message>
+    <message>
+        <source>GMT+04:00 Abu Dhabi, Muscat, Baku, Tbilisi, Yerevan, St. Petersburg</source>
+        <translation>GMT+04:00 Abú Zabí, Maskat, Baku, Tbilisi, Jerevan, Petrohrad</translation>
+    </message>
+    <message>
+        <source>GMT+04:30 Kabul</source>
+        <translation>GMT+04:30 Kábul</translation>
+    </message>
+    <message>
+        <source>GMT+05:00 Islamabad, Karachi, Tashkent, Ekaterinburg</source>
+        <translation>GMT+05:00 Islámábád, Karáčí, Taškent, Jekatěrinburg</translation>
+    </message>
+    <message>
+        <source>GMT+05:30 Calcutta, Chennai, Mumbai, New Delhi</source>
+        <translation>GMT+05:30 Kalkata, Čennaí, Bombaj, Nové Dillí</translation>
+    </message>
+    <message>
+        <source>GMT+05:45 Kathmandu</source>
+        <translation>GMT+05:45 Káthmándú</translation>
+    </message>
+    <message>
+        <source>GMT+06:00 Almaty, Astana, Dhaka, Sri Jayewardenepura, Novosibirsk</source>
+        <translation>GMT+06:00 Almaty, Astana, Dháka, Šrí Džajavardanapura, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>GMT+06:30 Rangoon</source>
+        <translation>GMT+06:30 Rangún</translation>
+    </message>
+    <message>
+        <source>GMT+07:00 Bangkok, Hanoi, Jakarta, Krasnoyarsk</source>
+        <translation>GMT+07:00 Bangkok, Hanoj, Jakarta, Krasnojarsk</translation>
+    </message>
+    <message>
+        <source>GMT+08:00 Beijing, Chongqing, Hong Kong, Kuala Lumpur, Singapore, Taipei</source>
+        <translation>GMT+08:00 Peking, Čchung-čching, Hongkong, Kuala Lumpur, Singapur, Tchaj-pej</translation>
+    </message>
+    <message>
+        <source>GMT+09:00 Osaka, Sapporo, Tokyo, Seoul, Yakutsk</source>
+        <translation>GMT+09:00 Ósaka, Sapporo, Tokio, Soul, Jakutsk</translation>
+    </message>
+    <message>
+        <source>GMT+09:30 Adelaide, Darwin</source>
+        <translation>GMT+09:30 Adelaide, Darwin</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Brisbane, Canberra, Melbourne, Sydney, Guam</source>
+        <translation>GMT+10:00 Brisbane, Canberra, Melbourne, Sydney, Guam</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Vladivostok</source>
+        <translation>GMT+10:00 Vladivostok</translation>
+    </message>
+    <message>
+        <source>GMT+11:00 Magadan, Solomon Is., New Caledonia</source>
+        <translation>GMT+11:00 Magadan, Šalamounovy ostrovy, Nová Kaledonie</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Auckland, Wellington, Fiji, Marshall Is.</source>
+        <translation>GMT+12:00 Auckland, Wellington, Fidži, Marshallovy ostrovy</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Kamchatka</source>
+        <translation>GMT+12:00 Kamčatka</translation>
+    </message>
+    <message>
+        <source>GMT+13:00 Nuku&apos;alofa</source>
+        <translation>GMT+13:00 Nukuʻalofa</translation>
+    </message>
+</context>
+<context>
     <name>UploadingPage</name>
     <message>
         <source>Some problems occurred while applying device settings.

@@ -2036,6 +2036,189 @@ Vuoi davvero interrompere?</translation>
     </message>
 </context>
 <context>
+    <name>TimeZones</name>
+    <message>
+        <source>GMT-12:00 Eniwetok, Kwajalein</source>
+        <translation>GMT-12:00 Eniwetok, Kwajalein</translation>
+    </message>
+    <message>
+        <source>GMT-11:00 Midway Island, Samoa</source>
+        <translation>GMT-11:00 Isole Midway, Samoa</translation>
+    </message>
+    <message>
+        <source>GMT-10:00 Hawaii</source>
+        <translation>GMT-10:00 Hawaii</translation>
+    </message>
+    <message>
+        <source>GMT-09:00 Alaska</source>
+        <translation>GMT-09:00 Alaska</translation>
+    </message>
+    <message>
+        <source>GMT-08:00 Las Vegas, San Francisco, Vancouver</source>
+        <translation>GMT-08:00 Las Vegas, San Francisco, Vancouver</translation>
+    </message>
+    <message>
+        <source>GMT-07:00 Mountain Time, Denver</source>
+        <translation>GMT-07:00 Ora delle Montagne Rocciose, Denver</translation>
+    </message>
+    <message>
+        <source>GMT-07:00 Arizona</source>
+        <translation>GMT-07:00 Arizona</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Central Time (US and Canada)</source>
+        <translation>GMT-06:00 Ora centrale (USA e Canada)</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Mexico City</source>
+        <translation>GMT-06:00 Città del Messico</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Saskatchewan</source>
+        <translation>GMT-06:00 Saskatchewan</translation>
+    </message>
+    <message>
+        <source>GMT-05:00 Eastern Time, New York, Toronto</source>
+        <translation>GMT-05:00 Ora orientale, New York, Toronto</translation>
+    </message>
+    <message>
+        <source>GMT-05:00 Bogota, Lima, Quito, Indiana</source>
+        <translation>GMT-05:00 Bogotà, Lima, Quito, Indiana</translation>
+    </message>
+    <message>
+        <source>GMT-04:30 Caracas</source>
+        <translation>GMT-04:30 Caracas</translation>
+    </message>
+    <message>
+        <source>GMT-04:00 Atlantic Time(Canada), La Paz</source>
+        <translation>GMT-04:00 Ora dell&apos;Atlantico (Canada), La Paz</translation>
+    </message>
+    <message>
+        <source>GMT-03:30 Newfoundland</source>
+        <translation>GMT-03:30 Terranova</translation>
+    </message>
+    <message>
+        <source>GMT-03:00 Brasilia, Buenos Aires, Georgetown, Greenland, Sao Paulo, Santiago</source>
+        <translation>GMT-03:00 Brasilia, Buenos Aires, Georgetown, Groenlandia, San Paolo, Santiago</translation>
+    </message>
+    <message>
+        <source>GMT-02:00 Mid-Atlantic</source>
+        <translation>GMT-02:00 Medio Atlantico</translation>
+    </message>
+    <message>
+        <source>GMT-01:00 Azores, Cape Verde Is.</source>
+        <translation>GMT-01:00 Azzorre, Isole di Capo Verde</translation>
+    </message>
+    <message>
+        <source>GMT Casablanca, Greenwich Mean Time:Dublin, Edinburgh, Lisbon, London</source>
+        <translation>GMT Casablanca, Ora di Greenwich: Dublino, Edimburgo, Lisbona, Londra</translation>
+    </message>
+    <message>
+        <source>GMT+01:00 Amsterdam, Berlin, Rome, Stockholm, Vienna, Madrid, Paris</source>
+        <translation>GMT+01:00 Amsterdam, Berlino, Roma, Stoccolma, Vienna, Madrid, Parigi</translation>
+    </message>
+    <message>
+        <source>GMT+01:00 Warsaw, Budapest, Bern</source>
+        <translation>GMT+01:00 Varsavia, Budapest, Berna</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Athens, Helsinki, Istanbul, Riga</source>
+        <translation>GMT+02:00 Atene, Helsinki, Istanbul, Riga</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Cairo</source>
+        <translation>GMT+02:00 Il Cairo</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Lebanon</source>
+        <translation>GMT+02:00 Libano</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Israel</source>
+        <translation>GMT+02:00 Israele</translation>
+    </message>
+    <message>
+        <source>GMT+03:00 Baghdad, Kuwait, Riyadh, Nairobi</source>
+        <translation>GMT+03:00 Baghdad, Kuwait, Riad, Nairobi</translation>
+    </message>
+    <message>
+        <source>GMT+03:00 Iraq, Minsk, Moscow</source>
+        <translation>GMT+03:00 Iraq, Minsk, Mosca</translation>
+    </message>
+    <message>
+        <source>GMT+03:30 Tehran</source>
+        <translation>GMT+03:30 Teheran</translation>
+    </message>
+    <message>
+        <source>GMT+04:00 Abu Dhabi, Muscat, Baku, Tbilisi, Yerevan, St. Petersburg</source>
+        <translation>GMT+04:00 Abu Dhabi, Mascate, Baku, Tbilisi, Erevan, San Pietroburgo</translation>
+    </message>
+    <message>
+        <source>GMT+04:30 Kabul</source>
+        <translation>GMT+04:30 Kabul</translation>
+    </message>
+    <message>
+        <source>GMT+05:00 Islamabad, Karachi, Tashkent, Ekaterinburg</source>
+        <translation>GMT+05:00 Islamabad, Karachi, Tashkent, Ekaterinburg</translation>
+    </message>
+    <message>
+        <source>GMT+05:30 Calcutta, Chennai, Mumbai, New Delhi</source>
+        <translation>GMT+05:30 Calcutta, Chennai, Mumbai, Nuova Delhi</translation>
+    </message>
+    <message>
+        <source>GMT+05:45 Kathmandu</source>
+        <translation>GMT+05:45 Katmandu</translation>
+    </message>
+    <message>
+        <source>GMT+06:00 Almaty, Astana, Dhaka, Sri Jayewardenepura, Novosibirsk</source>
+        <translation>GMT+06:00 Almaty, Astana, Dacca, Sri Jayawardenapura, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>GMT+06:30 Rangoon</source>
+        <translation>GMT+06:30 Rangoon</translation>
+    </message>
+    <message>
+        <source>GMT+07:00 Bangkok, Hanoi, Jakarta, Krasnoyarsk</source>
+        <translation>GMT+07:00 Bangkok, Hanoi, Giacarta, Krasnojarsk</translation>
+    </message>
+    <message>
+        <source>GMT+08:00 Beijing, Chongqing, Hong Kong, Kuala Lumpur, Singapore, Taipei</source>
+        <translation>GMT+08:00 Pechino, Chongqing, Hong Kong, Kuala Lumpur, Singapore, Taipei</translation>
+    </message>
+    <message>
+        <source>GMT+09:00 Osaka, Sapporo, Tokyo, Seoul, Yakutsk</source>
+        <translation>GMT+09:00 Osaka, Sapporo, Tokyo, Seul, Jakutsk</translation>
+    </message>
+    <message>
+        <source>GMT+09:30 Adelaide, Darwin</source>
+        <translation>GMT+09:30 Adelaide, Darwin</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Brisbane, Canberra, Melbourne, Sydney, Guam</source>
+        <translation>GMT+10:00 Brisbane, Canberra, Melbourne, Sydney, Guam</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Vladivostok</source>
+        <translation>GMT+10:00 Vladivostok</translation>
+    </message>
+    <message>
+        <source>GMT+11:00 Magadan, Solomon Is., New Caledonia</source>
+        <translation>GMT+11:00 Magadan, Isole Salomone, Nuova Caledonia</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Auckland, Wellington, Fiji, Marshall Is.</source>
+        <translation>GMT+12:00 Auckland, Wellington, Figi, Isole Marshall</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Kamchatka</source>
+        <translation>GMT+12:00 Kamčatka</translation>
+    </message>
+    <message>
+        <source>GMT+13:00 Nuku&apos;alofa</source>
+        <translation>GMT+13:00 Nuku&apos;alofa</translation>
+    </message>
+</context>
+<context>
     <name>UploadingPage</name>
     <message>
         <source>Some problems occurred while applying device settings.

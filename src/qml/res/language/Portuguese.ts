@@ -2036,6 +2036,189 @@ Tem certeza de que deseja interromper?</translation>
     </message>
 </context>
 <context>
+    <name>TimeZones</name>
+    <message>
+        <source>GMT-12:00 Eniwetok, Kwajalein</source>
+        <translation>GMT-12:00 Eniwetok, Kwajalein</translation>
+    </message>
+    <message>
+        <source>GMT-11:00 Midway Island, Samoa</source>
+        <translation>GMT-11:00 Ilhas Midway, Samoa</translation>
+    </message>
+    <message>
+        <source>GMT-10:00 Hawaii</source>
+        <translation>GMT-10:00 Havaí</translation>
+    </message>
+    <message>
+        <source>GMT-09:00 Alaska</source>
+        <translation>GMT-09:00 Alasca</translation>
+    </message>
+    <message>
+        <source>GMT-08:00 Las Vegas, San Francisco, Vancouver</source>
+        <translation>GMT-08:00 Las Vegas, São Francisco, Vancouver</translation>
+    </message>
+    <message>
+        <source>GMT-07:00 Mountain Time, Denver</source>
+        <translation>GMT-07:00 Hora das Montanhas, Denver</translation>
+    </message>
+    <message>
+        <source>GMT-07:00 Arizona</source>
+        <translation>GMT-07:00 Arizona</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Central Time (US and Canada)</source>
+        <translation>GMT-06:00 Hora Central (EUA e Canadá)</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Mexico City</source>
+        <translation>GMT-06:00 Cidade do México</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Saskatchewan</source>
+        <translation>GMT-06:00 Saskatchewan</translation>
+    </message>
+    <message>
+        <source>GMT-05:00 Eastern Time, New York, Toronto</source>
+        <translation>GMT-05:00 Hora do Leste, Nova York, Toronto</translation>
+    </message>
+    <message>
+        <source>GMT-05:00 Bogota, Lima, Quito, Indiana</source>
+        <translation>GMT-05:00 Bogotá, Lima, Quito, Indiana</translation>
+    </message>
+    <message>
+        <source>GMT-04:30 Caracas</source>
+        <translation>GMT-04:30 Caracas</translation>
+    </message>
+    <message>
+        <source>GMT-04:00 Atlantic Time(Canada), La Paz</source>
+        <translation>GMT-04:00 Hora do Atlântico (Canadá), La Paz</translation>
+    </message>
+    <message>
+        <source>GMT-03:30 Newfoundland</source>
+        <translation>GMT-03:30 Terra Nova</translation>
+    </message>
+    <message>
+        <source>GMT-03:00 Brasilia, Buenos Aires, Georgetown, Greenland, Sao Paulo, Santiago</source>
+        <translation>GMT-03:00 Brasília, Buenos Aires, Georgetown, Groenlândia, São Paulo, Santiago</translation>
+    </message>
+    <message>
+        <source>GMT-02:00 Mid-Atlantic</source>
+        <translation>GMT-02:00 Atlântico Médio</translation>
+    </message>
+    <message>
+        <source>GMT-01:00 Azores, Cape Verde Is.</source>
+        <translation>GMT-01:00 Açores, Ilhas de Cabo Verde</translation>
+    </message>
+    <message>
+        <source>GMT Casablanca, Greenwich Mean Time:Dublin, Edinburgh, Lisbon, London</source>
+        <translation>GMT Casablanca, Hora de Greenwich: Dublin, Edimburgo, Lisboa, Londres</translation>
+    </message>
+    <message>
+        <source>GMT+01:00 Amsterdam, Berlin, Rome, Stockholm, Vienna, Madrid, Paris</source>
+        <translation>GMT+01:00 Amsterdã, Berlim, Roma, Estocolmo, Viena, Madri, Paris</translation>
+    </message>
+    <message>
+        <source>GMT+01:00 Warsaw, Budapest, Bern</source>
+        <translation>GMT+01:00 Varsóvia, Budapeste, Berna</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Athens, Helsinki, Istanbul, Riga</source>
+        <translation>GMT+02:00 Atenas, Helsinque, Istambul, Riga</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Cairo</source>
+        <translation>GMT+02:00 Cairo</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Lebanon</source>
+        <translation>GMT+02:00 Líbano</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Israel</source>
+        <translation>GMT+02:00 Israel</translation>
+    </message>
+    <message>
+        <source>GMT+03:00 Baghdad, Kuwait, Riyadh, Nairobi</source>
+        <translation>GMT+03:00 Bagdá, Kuwait, Riade, Nairóbi</translation>
+    </message>
+    <message>
+        <source>GMT+03:00 Iraq, Minsk, Moscow</source>
+        <translation>GMT+03:00 Iraque, Minsk, Moscou</translation>
+    </message>
+    <message>
+        <source>GMT+03:30 Tehran</source>
+        <translation>GMT+03:30 Teerã</translation>
+    </message>
+    <message>
+        <source>GMT+04:00 Abu Dhabi, Muscat, Baku, Tbilisi, Yerevan, St. Petersburg</source>
+        <translation>GMT+04:00 Abu Dhabi, Mascate, Baku, Tbilisi, Erevan, São Petersburgo</translation>
+    </message>
+    <message>
+        <source>GMT+04:30 Kabul</source>
+        <translation>GMT+04:30 Cabul</translation>
+    </message>
+    <message>
+        <source>GMT+05:00 Islamabad, Karachi, Tashkent, Ekaterinburg</source>
+        <translation>GMT+05:00 Islamabad, Karachi, Tashkent, Ecaterimburgo</translation>
+    </message>
+    <message>
+        <source>GMT+05:30 Calcutta, Chennai, Mumbai, New Delhi</source>
+        <translation>GMT+05:30 Calcutá, Chennai, Mumbai, Nova Délhi</translation>
+    </message>
+    <message>
+        <source>GMT+05:45 Kathmandu</source>
+        <translation>GMT+05:45 Catmandu</translation>
+    </message>
+    <message>
+        <source>GMT+06:00 Almaty, Astana, Dhaka, Sri Jayewardenepura, Novosibirsk</source>
+        <translation>GMT+06:00 Almaty, Astana, Daca, Sri Jayewardenepura, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>GMT+06:30 Rangoon</source>
+        <translation>GMT+06:30 Rangum</translation>
+    </message>
+    <message>
+        <source>GMT+07:00 Bangkok, Hanoi, Jakarta, Krasnoyarsk</source>
+        <translation>GMT+07:00 Bangcoc, Hanói, Jacarta, Krasnoiarsk</translation>
+    </message>
+    <message>
+        <source>GMT+08:00 Beijing, Chongqing, Hong Kong, Kuala Lumpur, Singapore, Taipei</source>
+        <translation>GMT+08:00 Pequim, Chongqing, Hong Kong, Kuala Lumpur, Singapura, Taipé</translation>
+    </message>
+    <message>
+        <source>GMT+09:00 Osaka, Sapporo, Tokyo, Seoul, Yakutsk</source>
+        <translation>GMT+09:00 Osaka, Sapporo, Tóquio, Seul, Iakutsk</translation>
+    </message>
+    <message>
+        <source>GMT+09:30 Adelaide, Darwin</source>
+        <translation>GMT+09:30 Adelaide, Darwin</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Brisbane, Canberra, Melbourne, Sydney, Guam</source>
+        <translation>GMT+10:00 Brisbane, Camberra, Melbourne, Sydney, Guam</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Vladivostok</source>
+        <translation>GMT+10:00 Vladivostok</translation>
+    </message>
+    <message>
+        <source>GMT+11:00 Magadan, Solomon Is., New Caledonia</source>
+        <translation>GMT+11:00 Magadan, Ilhas Salomão, Nova Caledônia</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Auckland, Wellington, Fiji, Marshall Is.</source>
+        <translation>GMT+12:00 Auckland, Wellington, Fiji, Ilhas Marshall</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Kamchatka</source>
+        <translation>GMT+12:00 Kamchatka</translation>
+    </message>
+    <message>
+        <source>GMT+13:00 Nuku&apos;alofa</source>
+        <translation>GMT+13:00 Nuku&apos;alofa</translation>
+    </message>
+</context>
+<context>
     <name>UploadingPage</name>
     <message>
         <source>Some problems occurred while applying device settings.

@@ -2036,6 +2036,189 @@ Are you sure you want to abort?</source>
     </message>
 </context>
 <context>
+    <name>TimeZones</name>
+    <message>
+        <source>GMT-12:00 Eniwetok, Kwajalein</source>
+        <translation>GMT-12:00 埃尼威托克、夸贾林</translation>
+    </message>
+    <message>
+        <source>GMT-11:00 Midway Island, Samoa</source>
+        <translation>GMT-11:00 中途岛、萨摩亚</translation>
+    </message>
+    <message>
+        <source>GMT-10:00 Hawaii</source>
+        <translation>GMT-10:00 夏威夷</translation>
+    </message>
+    <message>
+        <source>GMT-09:00 Alaska</source>
+        <translation>GMT-09:00 阿拉斯加</translation>
+    </message>
+    <message>
+        <source>GMT-08:00 Las Vegas, San Francisco, Vancouver</source>
+        <translation>GMT-08:00 拉斯维加斯、旧金山、温哥华</translation>
+    </message>
+    <message>
+        <source>GMT-07:00 Mountain Time, Denver</source>
+        <translation>GMT-07:00 山地时间、丹佛</translation>
+    </message>
+    <message>
+        <source>GMT-07:00 Arizona</source>
+        <translation>GMT-07:00 亚利桑那</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Central Time (US and Canada)</source>
+        <translation>GMT-06:00 中部时间（美国和加拿大）</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Mexico City</source>
+        <translation>GMT-06:00 墨西哥城</translation>
+    </message>
+    <message>
+        <source>GMT-06:00 Saskatchewan</source>
+        <translation>GMT-06:00 萨斯喀彻温</translation>
+    </message>
+    <message>
+        <source>GMT-05:00 Eastern Time, New York, Toronto</source>
+        <translation>GMT-05:00 东部时间、纽约、多伦多</translation>
+    </message>
+    <message>
+        <source>GMT-05:00 Bogota, Lima, Quito, Indiana</source>
+        <translation>GMT-05:00 波哥大、利马、基多、印第安纳</translation>
+    </message>
+    <message>
+        <source>GMT-04:30 Caracas</source>
+        <translation>GMT-04:30 加拉加斯</translation>
+    </message>
+    <message>
+        <source>GMT-04:00 Atlantic Time(Canada), La Paz</source>
+        <translation>GMT-04:00 大西洋时间（加拿大）、拉巴斯</translation>
+    </message>
+    <message>
+        <source>GMT-03:30 Newfoundland</source>
+        <translation>GMT-03:30 纽芬兰</translation>
+    </message>
+    <message>
+        <source>GMT-03:00 Brasilia, Buenos Aires, Georgetown, Greenland, Sao Paulo, Santiago</source>
+        <translation>GMT-03:00 巴西利亚、布宜诺斯艾利斯、乔治敦、格陵兰、圣保罗、圣地亚哥</translation>
+    </message>
+    <message>
+        <source>GMT-02:00 Mid-Atlantic</source>
+        <translation>GMT-02:00 大西洋中部</translation>
+    </message>
+    <message>
+        <source>GMT-01:00 Azores, Cape Verde Is.</source>
+        <translation>GMT-01:00 亚速尔群岛、佛得角群岛</translation>
+    </message>
+    <message>
+        <source>GMT Casablanca, Greenwich Mean Time:Dublin, Edinburgh, Lisbon, London</source>
+        <translation>GMT 卡萨布兰卡、格林尼治标准时间: 都柏林、爱丁堡、里斯本、伦敦</translation>
+    </message>
+    <message>
+        <source>GMT+01:00 Amsterdam, Berlin, Rome, Stockholm, Vienna, Madrid, Paris</source>
+        <translation>GMT+01:00 阿姆斯特丹、柏林、罗马、斯德哥尔摩、维也纳、马德里、巴黎</translation>
+    </message>
+    <message>
+        <source>GMT+01:00 Warsaw, Budapest, Bern</source>
+        <translation>GMT+01:00 华沙、布达佩斯、伯尔尼</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Athens, Helsinki, Istanbul, Riga</source>
+        <translation>GMT+02:00 雅典、赫尔辛基、伊斯坦布尔、里加</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Cairo</source>
+        <translation>GMT+02:00 开罗</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Lebanon</source>
+        <translation>GMT+02:00 黎巴嫩</translation>
+    </message>
+    <message>
+        <source>GMT+02:00 Israel</source>
+        <translation>GMT+02:00 以色列</translation>
+    </message>
+    <message>
+        <source>GMT+03:00 Baghdad, Kuwait, Riyadh, Nairobi</source>
+        <translation>GMT+03:00 巴格达、科威特、利雅得、内罗毕</translation>
+    </message>
+    <message>
+        <source>GMT+03:00 Iraq, Minsk, Moscow</source>
+        <translation>GMT+03:00 伊拉克、明斯克、莫斯科</translation>
+    </message>
+    <message>
+        <source>GMT+03:30 Tehran</source>
+        <translation>GMT+03:30 德黑兰</translation>
+    </message>
+    <message>
+        <source>GMT+04:00 Abu Dhabi, Muscat, Baku, Tbilisi, Yerevan, St. Petersburg</source>
+        <translation>GMT+04:00 阿布扎比、马斯喀特、巴库、第比利斯、埃里温、圣彼得堡</translation>
+    </message>
+    <message>
+        <source>GMT+04:30 Kabul</source>
+        <translation>GMT+04:30 喀布尔</translation>
+    </message>
+    <message>
+        <source>GMT+05:00 Islamabad, Karachi, Tashkent, Ekaterinburg</source>
+        <translation>GMT+05:00 伊斯兰堡、卡拉奇、塔什干、叶卡捷琳堡</translation>
+    </message>
+    <message>
+        <source>GMT+05:30 Calcutta, Chennai, Mumbai, New Delhi</source>
+        <translation>GMT+05:30 加尔各答、金奈、孟买、新德里</translation>
+    </message>
+    <message>
+        <source>GMT+05:45 Kathmandu</source>
+        <translation>GMT+05:45 加德满都</translation>
+    </message>
+    <message>
+        <source>GMT+06:00 Almaty, Astana, Dhaka, Sri Jayewardenepura, Novosibirsk</source>
+        <translation>GMT+06:00 阿拉木图、阿斯塔纳、达卡、斯里贾亚瓦德纳普拉、新西伯利亚</translation>
+    </message>
+    <message>
+        <source>GMT+06:30 Rangoon</source>
+        <translation>GMT+06:30 仰光</translation>
+    </message>
+    <message>
+        <source>GMT+07:00 Bangkok, Hanoi, Jakarta, Krasnoyarsk</source>
+        <translation>GMT+07:00 曼谷、河内、雅加达、克拉斯诺亚尔斯克</translation>
+    </message>
+    <message>
+        <source>GMT+08:00 Beijing, Chongqing, Hong Kong, Kuala Lumpur, Singapore, Taipei</source>
+        <translation>GMT+08:00 北京、重庆、香港、吉隆坡、新加坡、台北</translation>
+    </message>
+    <message>
+        <source>GMT+09:00 Osaka, Sapporo, Tokyo, Seoul, Yakutsk</source>
+        <translation>GMT+09:00 大阪、札幌、东京、首尔、雅库茨克</translation>
+    </message>
+    <message>
+        <source>GMT+09:30 Adelaide, Darwin</source>
+        <translation>GMT+09:30 阿德莱德、达尔文</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Brisbane, Canberra, Melbourne, Sydney, Guam</source>
+        <translation>GMT+10:00 布里斯班、堪培拉、墨尔本、悉尼、关岛</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Vladivostok</source>
+        <translation>GMT+10:00 符拉迪沃斯托克</translation>
+    </message>
+    <message>
+        <source>GMT+11:00 Magadan, Solomon Is., New Caledonia</source>
+        <translation>GMT+11:00 马加丹、所罗门群岛、新喀里多尼亚</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Auckland, Wellington, Fiji, Marshall Is.</source>
+        <translation>GMT+12:00 奥克兰、惠灵顿、斐济、马绍尔群岛</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Kamchatka</source>
+        <translation>GMT+12:00 堪察加</translation>
+    </message>
+    <message>
+        <source>GMT+13:00 Nuku&apos;alofa</source>
+        <translation>GMT+13:00 努库阿洛法</translation>
+    </message>
+</context>
+<context>
     <name>UploadingPage</name>
     <message>
         <source>Some problems occurred while applying device settings.
