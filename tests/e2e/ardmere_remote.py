@@ -9,6 +9,7 @@ import ctypes
 import errno
 import json
 import os
+import re
 import shutil
 import signal
 import socket
@@ -24,6 +25,25 @@ PR_SET_PDEATHSIG = 1
 # JavaScript heap: a QObject that QML received without a C++ owner is then deleted at once, and
 # the run ends in a crash or a sanitizer report instead of working by luck.
 FORCE_GC = os.environ.get("ARDMERE_E2E_GC") == "1"
+
+
+# The lines the program's output holds for a fault in its QML. There is no message handler of its
+# own, so Qt's default one prints them: the engine's reports as "<url>:<line>[:<column>]: <text>"
+# (qrc: for the program's components, file: for a scene, also inside a script's own line about a
+# component that failed to load; "<Unknown File>" for an object made from no file), a binding
+# loop or a wrong assignment among them as "QML <Type>: <text>"; a few come from the engine's
+# classes under their own names. Debug lines of the program's scripts ("qml: ...") are no fault.
+QML_WARNING = re.compile(
+    r"(?:qrc|file):\S*\.(?:qml|js):-?\d+\b"
+    r"|^<Unknown File>(?::-?\d+){0,2}: "
+    r"|^QML \w+: "
+    r"|^QQml(?:Component|Expression|ApplicationEngine)\b"
+    r"|Binding loop detected|\b(?:Type|Reference|Syntax|Range)Error: |Unable to assign ")
+
+
+def qml_warnings(output):
+    """The lines of the program's output that report a fault in its QML."""
+    return [line for line in output.splitlines() if QML_WARNING.search(line)]
 
 
 def end_with_parent():
@@ -259,6 +279,17 @@ class ArdmereInstance:
             return ""
         with open(self.log_path, errors="replace") as f:
             return f.read()
+
+    def qml_warnings(self):
+        return qml_warnings(self.output())
+
+    def assert_quiet(self):
+        """Fails with the offending lines when the program reported a fault in its QML: a
+        binding or script that went wrong shows nowhere else."""
+        warnings = self.qml_warnings()
+        if warnings:
+            raise AssertionError("QML warnings in the program's output:\n  "
+                                 + "\n  ".join(warnings))
 
     def stop(self):
         if self.process and self.process.poll() is None and self.root_name:

@@ -68,6 +68,7 @@ class FleetProgramCase(unittest.TestCase):
         if self.app.process.returncode != 0:
             self.fail("ardmere exited with %s:\n%s" % (self.app.process.returncode,
                                                         self.app.output()))
+        self.app.assert_quiet()
 
     def note(self):
         return self.app.output()[-4000:]

@@ -12,7 +12,7 @@ above the kit's smallest, two controls lying on one another, or a pop-up window 
 the language's direction (Arabic mirrors them all), fails the run unless it is one of the known
 faults listed in KNOWN_FAULTS. A step that cannot be taken (an item missing, a dialog
 that does not open) fails the run too, after the remaining steps, as does a program that fails
-to start or exits on its own.
+to start, exits on its own or prints a QML warning.
 
     tests/e2e/screenshots.py --languages [French,Japanese,...|all] [--out DIR]
 
@@ -85,6 +85,8 @@ class Session:
         self.client = app.client()
         self.ui = MainWindow(self.client)
         self.problems = []
+        # The program's lines about faults in its QML, read when it has stopped.
+        self.warnings = []
         self.saved = []
         # (language, size, picture, kind, object, description) of every layout fault seen.
         self.faults = []
@@ -248,6 +250,7 @@ def run_screen(args, screen, window_size, sim):
             s.client.close()
             app.stop()
             output = app.output()
+            s.warnings = app.qml_warnings()
         if app.process.returncode not in (0, None):
             raise ProgramFailed("ardmere exited with %s:\n%s" % (app.process.returncode,
                                                                output[-4000:]))
@@ -326,6 +329,7 @@ def run_language(args, language, sim, screen, window_size):
             s.client.close()
             app.stop()
             output = app.output()
+            s.warnings = app.qml_warnings()
         if app.process.returncode not in (0, None):
             raise ProgramFailed("ardmere exited with %s:\n%s" % (app.process.returncode,
                                                                output[-4000:]))
@@ -339,6 +343,9 @@ def report(s):
     seen = set()
     for problem in s.problems:
         print("  not taken: %s" % problem)
+        ok = False
+    for line in s.warnings:
+        print("  QML WARNING: %s" % line)
         ok = False
     for fault in s.faults:
         key = fault[:5]

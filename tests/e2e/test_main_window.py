@@ -66,6 +66,7 @@ class MainWindowTest(unittest.TestCase):
         if self.app.process.returncode != 0:
             self.fail("ardmere exited with %s:\n%s" % (self.app.process.returncode,
                                                         self.app.output()))
+        self.app.assert_quiet()
 
     def note(self):
         """What to print beside a failed check: the program's own output."""

@@ -35,6 +35,7 @@ class RemoteControlTest(unittest.TestCase):
         if cls.app.process.returncode != 0:
             raise AssertionError("ardmere exited with %s:\n%s" % (cls.app.process.returncode,
                                                                   cls.app.output()))
+        cls.app.assert_quiet()
 
     def setUp(self):
         self.client = self.app.client()

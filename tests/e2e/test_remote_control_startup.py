@@ -29,6 +29,7 @@ class RemoteControlStartupTest(unittest.TestCase):
                     app.stop()
                 # Closing the window ends the program in order; the server goes first.
                 self.assertEqual(app.process.returncode, 0, app.output())
+                app.assert_quiet()
 
 
 if __name__ == "__main__":

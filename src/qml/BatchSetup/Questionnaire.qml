@@ -42,6 +42,7 @@ Item {
         contentHeight: topList.height
         // The questions never scroll sideways; a tip or hint wider than the list must not add a bar.
         contentWidth: topList.width
+        horizontalScroll: false
 
         QuestionList {
             id: topList

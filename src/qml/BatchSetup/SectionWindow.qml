@@ -43,6 +43,7 @@ CorvaneWindow {
         y: 12
         width: root.bodyWidth - 32
         height: root.bodyHeight - 80
+        contentWidth: column.width
         contentHeight: column.height
 
         Column {

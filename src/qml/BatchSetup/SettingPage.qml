@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import "../Common"
 import "SectionTree.js" as Tree
 
@@ -320,6 +321,7 @@ Page {
         property: "note"
         value: page.holdsRootPassword ? page.rootPasswordNote : ""
         when: exportLoader.item !== null
+        restoreMode: Binding.RestoreBinding
     }
     Connections {
         target: exportLoader.item

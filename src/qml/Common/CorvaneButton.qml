@@ -61,7 +61,10 @@ FocusScope {
         Text {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, root.width - 16 - (icon.visible ? icon.width + 6 : 0))
+            // The caption's own width at full size, never the Text's implicit width: fitting
+            // shrinks the font to the width given, which changes the implicit width again.
+            width: Math.min(Math.ceil(natural.advanceWidth),
+                            root.width - 16 - (icon.visible ? icon.width + 6 : 0))
             text: root.btnText
             visible: text !== ""
             color: root.textColor
@@ -78,6 +81,12 @@ FocusScope {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
+    }
+
+    TextMetrics {
+        id: natural
+        font: label.font
+        text: root.btnText
     }
 
     MouseArea {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 
 // One row of a CorvaneTable: a cell per column, drawn by the column's delegate. A click selects
 // through the table's controller (Ctrl toggles, Shift extends), a double click is reported.
@@ -42,13 +43,15 @@ Rectangle {
                 height: root.height
                 sourceComponent: column.dlg ? column.dlg : root.table.defaultDlg
                 readonly property var cellValue: root.rowModel ? root.rowModel[column.roleName] : undefined
-                Binding { target: cell.item; property: "value"; value: cell.cellValue; when: cell.status === Loader.Ready }
-                Binding { target: cell.item; property: "rowIndex"; value: root.rowIndex; when: cell.status === Loader.Ready }
-                Binding { target: cell.item; property: "roleName"; value: cell.column.roleName; when: cell.status === Loader.Ready }
-                Binding { target: cell.item; property: "rowModel"; value: root.rowModel; when: cell.status === Loader.Ready }
-                Binding { target: cell.item; property: "table"; value: root.table; when: cell.status === Loader.Ready }
-                Binding { target: cell.item; property: "selected"; value: root.selected; when: cell.status === Loader.Ready }
-                Binding { target: cell.item; property: "horizontalAlignment"; value: cell.column.horizontalAlignment; when: cell.status === Loader.Ready }
+                // A cell its loader lets go keeps the values it was given; only a binding of its own
+                // would come back.
+                Binding { target: cell.item; property: "value"; value: cell.cellValue; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
+                Binding { target: cell.item; property: "rowIndex"; value: root.rowIndex; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
+                Binding { target: cell.item; property: "roleName"; value: cell.column.roleName; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
+                Binding { target: cell.item; property: "rowModel"; value: root.rowModel; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
+                Binding { target: cell.item; property: "table"; value: root.table; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
+                Binding { target: cell.item; property: "selected"; value: root.selected; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
+                Binding { target: cell.item; property: "horizontalAlignment"; value: cell.column.horizontalAlignment; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
             }
         }
     }

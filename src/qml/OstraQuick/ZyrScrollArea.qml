@@ -13,16 +13,32 @@ Item {
     property alias contentX: flick.contentX
     property alias contentY: flick.contentY
     property bool scrollBoundary: true
+    // False for content that is as wide as the view by its own rules: no horizontal bar, and the
+    // content's width (which may follow the vertical bar) is never asked whether one is needed.
+    property bool horizontalScroll: true
     property int barWidth: 10
     property int stepSize: 40
     readonly property alias verticalBar: vBar
     readonly property alias horizontalBar: hBar
-    readonly property bool verticalNeeded: flick.contentHeight > flick.height + 0.5
-    readonly property bool horizontalNeeded: flick.contentWidth > flick.width + 0.5
+    // A bar is needed when the content is larger than the area, or larger than what the other
+    // bar leaves of it. Measured against the area, not the view that the bars make smaller:
+    // that would make each bar's need depend on itself through the other.
+    readonly property bool verticalNeeded: tallerThan(root.height)
+                                           || (root.horizontalScroll && widerThan(root.width)
+                                               && tallerThan(root.height - root.barWidth))
+    readonly property bool horizontalNeeded: root.horizontalScroll
+                                             && (widerThan(root.width)
+                                                 || (tallerThan(root.height) && widerThan(root.width - root.barWidth)))
     property color barColor: "#5c6370"
     property color barHoverColor: "#7f8c8d"
     property color trackColor: "#20242c"
 
+    function tallerThan(h) {
+        return flick.contentHeight > h + 0.5;
+    }
+    function widerThan(w) {
+        return flick.contentWidth > w + 0.5;
+    }
     function clampY(y) {
         return Math.max(0, Math.min(y, Math.max(0, flick.contentHeight - flick.height)));
     }
@@ -59,19 +75,21 @@ Item {
         contentHeight: contentItem.childrenRect.height
         boundsBehavior: root.scrollBoundary ? Flickable.StopAtBounds : Flickable.DragAndOvershootBounds
         interactive: root.verticalNeeded || root.horizontalNeeded
+    }
 
-        MouseArea {
-            // Wheel steps, also over children that do not take the wheel.
-            z: -1
-            width: Math.max(flick.width, flick.contentWidth)
-            height: Math.max(flick.height, flick.contentHeight)
-            acceptedButtons: Qt.NoButton
-            onWheel: {
-                if (root.verticalNeeded && wheel.angleDelta.y !== 0)
-                    root.scrollToYPosition(flick.contentY - wheel.angleDelta.y / 120 * root.stepSize);
-                else if (root.horizontalNeeded && (wheel.angleDelta.x !== 0 || wheel.angleDelta.y !== 0))
-                    root.scrollToXPosition(flick.contentX - (wheel.angleDelta.x || wheel.angleDelta.y) / 120 * root.stepSize);
-            }
+    MouseArea {
+        // Wheel steps, also over children that do not take the wheel. It lies on the view, below
+        // the content, not in it: as part of the content it would count in the childrenRect that
+        // its own size follows.
+        parent: flick
+        z: -1
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: {
+            if (root.verticalNeeded && wheel.angleDelta.y !== 0)
+                root.scrollToYPosition(flick.contentY - wheel.angleDelta.y / 120 * root.stepSize);
+            else if (root.horizontalNeeded && (wheel.angleDelta.x !== 0 || wheel.angleDelta.y !== 0))
+                root.scrollToXPosition(flick.contentX - (wheel.angleDelta.x || wheel.angleDelta.y) / 120 * root.stepSize);
         }
     }
 

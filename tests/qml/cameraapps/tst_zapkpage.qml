@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/src/qml/Common"
 import "qrc:/src/qml/ZAPK"
@@ -19,7 +20,7 @@ Item {
     FakeZapkPageCtrl { id: ctrl }
     FakeSwitcher { id: switcher }
 
-    QtObject {
+    Window {
         id: fakeHost
         property real xScale: 1
         property real yScale: 1

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/src/qml/Common"
 import "qrc:/src/qml/Maintenance"
@@ -23,7 +24,7 @@ Item {
         id: fakeMainPage
         property bool searchWhenEnteringPage: false
     }
-    QtObject {
+    Window {
         id: fakeHost
         property real xScale: 1
         property real yScale: 1

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/src/qml/Common"
 import "qrc:/src/qml/Maintenance"
@@ -19,7 +20,7 @@ Item {
     FakePageCtrl { id: rebootCtrl; statusKey: "restart" }
 
     // The main window as far as the areas read it.
-    QtObject {
+    Window {
         id: fakeHost
         property real xScale: 1
         property real yScale: 1

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/src/qml/Common"
 import "qrc:/src/qml/AutoAssign"
@@ -25,7 +26,7 @@ Item {
         id: devices
     }
     // The main window as far as the page reads it.
-    QtObject {
+    Window {
         id: fakeHost
         property real xScale: 1
         property real yScale: 1

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/src/qml/Common"
 import "qrc:/src/qml/Info"
@@ -22,14 +23,14 @@ Item {
     }
 
     // The window the information window belongs to: its scales and controller.
-    QtObject {
+    Window {
         id: host
         property real xScale: 0.5
         property real yScale: 1.5
-        property int x: 0
-        property int y: 0
-        property int width: 556
-        property int height: 1152
+        x: 0
+        y: 0
+        width: 556
+        height: 1152
         property var mainCtrl: ctrl
     }
 
