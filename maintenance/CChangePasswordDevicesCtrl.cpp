@@ -328,6 +328,8 @@ void CChangePasswordDevicesCtrl::Finish()
         return;
     m_group.clear();
     m_queue.clear();
+    // The page hands the password again for a retry; nothing here keeps it beyond the run.
+    m_newPassword.clear();
     SetWorking(false);
     if (m_checkOnly)
         emit checkFinished();

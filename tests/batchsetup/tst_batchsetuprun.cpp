@@ -778,6 +778,9 @@ void TestBatchSetupRun::rootPasswordReachesTheRowsOfCamerasThatTookIt()
     // The main view is sorted the other way round while the run goes on: the new password must
     // still reach the row of the camera that took it.
     chain.modelCtrl()->sortByRole("ipRole", Qt::DescendingOrder);
+    QMap<int, int> restartsBefore;
+    for (int i : {0, 2})
+        restartsBefore[i] = m_sim.device(ipOf(i)).value("restarts").toInt();
     QVERIFY(run(page));
     QCOMPARE(statusOf(page, 0), int(Status::BatchSetupPage_SetupSuccess));
     QCOMPARE(statusOf(page, 1), int(Status::BatchSetupPage_SetupNetworkError));
@@ -799,8 +802,12 @@ void TestBatchSetupRun::rootPasswordReachesTheRowsOfCamerasThatTookIt()
     }
     page.leavePage();
 
-    // The next operation works with what the rows carry, without a new authorization.
+    // The next operation works with what the rows carry, without a new authorization. The
+    // password is a setting the cameras restart for; the restart is over first.
     QVERIFY(m_sim.setFault(ipOf(1), "none"));
+    for (int i : {0, 2})
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_sim.device(ipOf(i)).value("restarts").toInt() == restartsBefore.value(i) + 1, 10000);
     for (int i : {0, 1, 2})
         QVERIFY(m_sim.waitForState(ipOf(i), "online", 10000));
     CRebootPageCtrl reboot;
