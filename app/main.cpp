@@ -13,6 +13,8 @@
 #include "CAssignIpPageCtrl.h"
 #include "CBatchSetupPageCtrl.h"
 #include "CCgiGetPageCtrl.h"
+#include "CChangePasswordDevicesCtrl.h"
+#include "CChangePasswordPageCtrl.h"
 #include "CDeviceInfo.h"
 #include "CDevicePackInstaller.h"
 #include "CDeviceSearcherCtrl.h"
@@ -116,6 +118,12 @@ int main(int argc, char* argv[])
     CFirmwarePageCtrl firmwarePageCtrl;
     CRebootPageCtrl rebootPageCtrl;
     CExportDevicesPageCtrl exportDevicesPageCtrl;
+    CChangePasswordPageCtrl changePasswordPageCtrl;
+    // The page refuses to send a password that a device's own policy would not accept.
+    changePasswordPageCtrl.DevicesCtrl()->SetPolicyJudge(
+        [&passwordPolicyCheck](const QString& password, const QVariantMap& rule) {
+            return passwordPolicyCheck.isValid(password, rule);
+        });
 
     QQmlApplicationEngine engine;
     QQuickWindow::setDefaultAlphaBuffer(
@@ -205,6 +213,7 @@ int main(int argc, char* argv[])
         publish(cgiGetPageCtrl, QStringLiteral("cgiGet"), false);
         publish(exportDevicesPageCtrl, QStringLiteral("exportDevices"), true);
         publish(exportDebugPageCtrl, QStringLiteral("exportDebug"), true);
+        publish(changePasswordPageCtrl, QStringLiteral("changePassword"), true);
         // Not a framework page: the same names, by hand.
         assignIpPageCtrl.SetMainModelCtrl(mainDeviceChain.modelCtrl());
         context->setContextProperty(QStringLiteral("assignIpPageCtrl"), &assignIpPageCtrl);

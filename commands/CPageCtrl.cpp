@@ -8,6 +8,8 @@
 #include "CStatusMapFilterModel.h"
 #include "CStatusMapSortModel.h"
 
+#include <QAbstractProxyModel>
+
 namespace {
 
 // The device roles a page copies from the main list, in the order they are written.
@@ -104,6 +106,15 @@ bool CPageCtrl::CopySelectedDevices()
     if (!m_mainModelCtrl || !m_pageList)
         return false;
     m_copiedRows = m_mainModelCtrl->selectedRows();
+    m_copiedSources.clear();
+    if (QAbstractItemModel* view = m_mainModelCtrl->model()) {
+        for (int row : qAsConst(m_copiedRows)) {
+            QModelIndex index = view->index(row, 0);
+            while (auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model()))
+                index = proxy->mapToSource(index);
+            m_copiedSources.append(QPersistentModelIndex(index));
+        }
+    }
     m_mainModelCtrl->copySelectedTo(m_pageList, kCopiedRoles);
     return true;
 }
@@ -229,6 +240,18 @@ void CPageCtrl::RefreshFailedModel()
 {
     if (m_failedModel)
         m_failedModel->refresh();
+}
+
+bool CPageCtrl::WriteToMainRow(int pageRow, int role, const QVariant& value)
+{
+    if (pageRow < 0 || pageRow >= m_copiedSources.size())
+        return false;
+    const QPersistentModelIndex& target = m_copiedSources.at(pageRow);
+    if (!target.isValid())
+        return false;
+    if (target.data(role) == value)
+        return true;
+    return const_cast<QAbstractItemModel*>(target.model())->setData(target, value, role);
 }
 
 void CPageCtrl::OnCtrlComplete() {}

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QVector>
 #include <functional>
@@ -88,6 +89,10 @@ protected:
     // Rows per status code, kept up to date as statuses change.
     const QMap<int, int>& StatusCounts() const;
     void RefreshFailedModel();
+    // Writes a value that a run proved for the device of a page row into that device's row of
+    // the main list (the row it was copied from), so that the next page starts from it. False
+    // when that row is gone.
+    bool WriteToMainRow(int pageRow, int role, const QVariant& value);
 
 protected slots:
     virtual void OnCtrlComplete();
@@ -108,6 +113,9 @@ private:
     CModelCtrl* m_devicesModelCtrl = nullptr;
     CStatusMapFilterModel* m_failedModel = nullptr;
     QList<int> m_copiedRows;
+    // The main list's rows the page rows were copied from, below every sorting and filtering
+    // view, so that neither a new sort order nor a filter moves or hides them.
+    QList<QPersistentModelIndex> m_copiedSources;
     bool m_leaving = false;
     int m_progress = 0;
     int m_errorCount = 0;

@@ -121,6 +121,19 @@ public:
         ZAPKPage_AuthFail = 1203,
         ZAPKPage_Timeout = 1204,
         ZAPKPage_UnsupportedVersion = 1205,
+
+        ChangePasswordPage_Checking = 1300,
+        ChangePasswordPage_Loading = 1301,
+        ChangePasswordPage_Verifying = 1302,
+        ChangePasswordPage_Success = 1303,
+        ChangePasswordPage_NotVerified = 1304,
+        ChangePasswordPage_NewPasswordRefused = 1305,
+        ChangePasswordPage_Refused = 1306,
+        ChangePasswordPage_PolicyNotMet = 1307,
+        ChangePasswordPage_CurrentAuthFail = 1308,
+        ChangePasswordPage_Timeout = 1309,
+        ChangePasswordPage_ConnFail = 1310,
+        ChangePasswordPage_UnknownFail = 1311,
     };
     Q_ENUM(E_Status_Table)
 

@@ -38,6 +38,8 @@ CBatchSetupPageCtrl::CBatchSetupPageCtrl(const QString& devicePackDirectory, QOb
             &CBatchSetupPageCtrl::GetParamFromDeviceHandler, Qt::QueuedConnection);
     connect(m_setCtrl, &CSetDevicesParamsCtrl::allVerified, this,
             &CBatchSetupPageCtrl::OnSetDevicesComplete);
+    connect(m_setCtrl, &CSetDevicesParamsCtrl::rootPasswordTaken, this,
+            &CBatchSetupPageCtrl::OnRootPasswordTaken);
 }
 
 CBatchSetupPageCtrl::~CBatchSetupPageCtrl()
@@ -151,6 +153,13 @@ int CBatchSetupPageCtrl::ComputeProgress() const
     if (rows == 0)
         return 0;
     return 100 * StatusCounts().value(CCorvaneTableStatus::BatchSetupPage_SetupSuccess) / rows;
+}
+
+void CBatchSetupPageCtrl::OnRootPasswordTaken(int pageRow)
+{
+    // The main list's row gets it at once: the next operation, on any page, logs in with it.
+    WriteToMainRow(pageRow, CDeviceInfo::passwordRole,
+                   PageList()->index(pageRow, 0).data(CDeviceInfo::passwordRole));
 }
 
 void CBatchSetupPageCtrl::OnSetDevicesComplete()

@@ -92,6 +92,7 @@ protected:
 private slots:
     void GetParamFromDeviceHandler(int iResult);
     void OnSetDevicesComplete();
+    void OnRootPasswordTaken(int pageRow);
 
 private:
     void setIsSameModel(bool value);

@@ -3,6 +3,7 @@
 #include "CBatchSetupCtrl.h"
 #include "CCorvaneTableStatus.h"
 #include "CDeviceInfo.h"
+#include "COptionList.h"
 #include "CSetupContentManager.h"
 #include "Settings.h"
 
@@ -12,6 +13,39 @@
 
 const QString CSetDevicesParamsCtrl::kStatusKey = QStringLiteral("batchSetup");
 const QString CSetDevicesParamsCtrl::kSetParamPath = QStringLiteral("/cgi-bin/admin/setparam.cgi");
+
+namespace {
+
+const QString kRootPasswordUid = QStringLiteral("uid_root_password");
+const QString kRootPasswordParam = QStringLiteral("security_user_i0_pass");
+const QString kRootUser = QStringLiteral("root");
+
+// The root password a run with these items sends, or a null string when it sends none.
+QString RootPasswordOf(const QVector<CSetDevicesParamsCtrl::UidChannel>& items,
+                       CSetupContentManager* manager)
+{
+    for (const CSetDevicesParamsCtrl::UidChannel& item : items) {
+        if (item.first != kRootPasswordUid)
+            continue;
+        const COptionList* set = manager->GetOptionListPtr(item.first, item.second);
+        if (set && !set->currentOpt().isEmpty())
+            return set->currentOpt();
+    }
+    return QString();
+}
+
+bool SendsRootPassword(const QMap<QString, QStringList>& requests)
+{
+    for (const QStringList& params : requests) {
+        for (const QString& param : params) {
+            if (param.startsWith(kRootPasswordParam + QLatin1Char('=')))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 CSetDevicesParamsCtrl::CSetDevicesParamsCtrl(QObject* parent)
     : CSetDevicesCtrl(parent), m_runner(new CBatchSetupCtrl(this))
@@ -106,6 +140,8 @@ QList<CBatchSetParamConnInfo> CSetDevicesParamsCtrl::CreateList(const QVector<Ui
     QMutexLocker lock(&m_listMutex);
     m_rows.clear();
     m_indexes.clear();
+    m_newPasswords.clear();
+    const QString rootPassword = RootPasswordOf(items, manager);
     QList<CBatchSetParamConnInfo> list;
     int restarts = 0;
     for (const UidChannel& item : items) {
@@ -113,6 +149,8 @@ QList<CBatchSetParamConnInfo> CSetDevicesParamsCtrl::CreateList(const QVector<Ui
             ++restarts;
     }
     QHash<QString, QList<QPair<QString, QByteArray>>> bodiesByModel;
+    // Whether the table of a model has the root password at all.
+    QHash<QString, bool> rootByModel;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QModelIndex index = m_model->index(row, 0);
         const int status = StatusOf(index, kStatusKey);
@@ -140,6 +178,7 @@ QList<CBatchSetParamConnInfo> CSetDevicesParamsCtrl::CreateList(const QVector<Ui
                     built.append({it.key(), text.toUtf8()});
             }
             bodies = bodiesByModel.insert(model, built);
+            rootByModel.insert(model, SendsRootPassword(requests));
         }
         QList<CBatchSetParamConnInfo::Command> commands;
         commands.reserve(bodies->size());
@@ -153,6 +192,9 @@ QList<CBatchSetParamConnInfo> CSetDevicesParamsCtrl::CreateList(const QVector<Ui
         list.append(CBatchSetParamConnInfo(conn, commands));
         m_rows.append(row);
         m_indexes.append(QPersistentModelIndex(index));
+        const bool takesRoot = !rootPassword.isNull() && rootByModel.value(model) &&
+                               index.data(CDeviceInfo::usernameRole).toString() == kRootUser;
+        m_newPasswords.append(takesRoot ? rootPassword : QString());
         WriteStatus(index, kStatusKey, CCorvaneTableStatus::BatchSetupPage_SetupLoading);
     }
     return list;
@@ -164,7 +206,19 @@ void CSetDevicesParamsCtrl::setupResultHandler(int iCurrListIdx, const QVariant&
     QMutexLocker lock(&m_listMutex);
     if (iCurrListIdx < 0 || iCurrListIdx >= m_indexes.size())
         return;
-    WriteStatus(m_indexes.at(iCurrListIdx), kStatusKey, status);
+    const QPersistentModelIndex index = m_indexes.at(iCurrListIdx);
+    const QString newPassword = m_newPasswords.value(iCurrListIdx);
+    // Only a camera that took every request holds the new password; one that failed part-way
+    // is left to the user, with the password its row had.
+    const bool took = status == CCorvaneTableStatus::BatchSetupPage_SetupSuccess &&
+                      !newPassword.isNull() && index.isValid();
+    if (took)
+        m_model->setData(index, newPassword, CDeviceInfo::passwordRole);
+    WriteStatus(index, kStatusKey, status);
+    if (took) {
+        lock.unlock();
+        emit rootPasswordTaken(index.row());
+    }
 }
 
 void CSetDevicesParamsCtrl::setupFinishedHandler()

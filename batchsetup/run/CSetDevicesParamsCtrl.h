@@ -48,6 +48,8 @@ public:
 
 signals:
     void allVerified();
+    // The camera of this page row took the run's root password, which its row now carries.
+    void rootPasswordTaken(int pageRow);
 
 protected slots:
     void setupResultHandler(int iCurrListIdx, const QVariant& result);
@@ -62,5 +64,8 @@ private:
     QList<int> m_rows;
     // The same rows, so that a late result never lands on a row that was replaced meanwhile.
     QList<QPersistentModelIndex> m_indexes;
+    // Per list entry, the root password the camera is sent with its settings (null: none, or an
+    // account other than root, whose own password the change leaves as it was).
+    QStringList m_newPasswords;
     QMutex m_listMutex;
 };

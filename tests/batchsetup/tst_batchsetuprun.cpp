@@ -15,6 +15,7 @@
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
 #include "COptionList.h"
+#include "CRebootPageCtrl.h"
 #include "CSetDevicesParamsCtrl.h"
 #include "CSetupContentManager.h"
 #include "PackFixture.h"
@@ -77,6 +78,7 @@ private slots:
     void sameModel_data();
     void sameModel();
     void leavingAbortsTheRun();
+    void rootPasswordReachesTheRowsOfCamerasThatTookIt();
 
 private:
     // Fills a fresh main list with the given cameras, selects them all and enters the page.
@@ -86,7 +88,7 @@ private:
     int readTemplate(CBatchSetupPageCtrl& page, int row, int waitMs = 15000);
     // Starts (or retries) a run and waits for completed().
     bool run(CBatchSetupPageCtrl& page, bool onFailed = false, int waitMs = 20000);
-    static int statusOf(CBatchSetupPageCtrl& page, int row);
+    static int statusOf(CPageCtrl& page, int row);
     static void setOption(CBatchSetupPageCtrl& page, const QString& uid, const QString& value);
     static QVariantList uidList(const QStringList& uids);
     QMap<QString, QString> getParams(const QString& ip, const QStringList& names);
@@ -190,7 +192,7 @@ bool TestBatchSetupRun::run(CBatchSetupPageCtrl& page, bool onFailed, int waitMs
     return completed.wait(waitMs);
 }
 
-int TestBatchSetupRun::statusOf(CBatchSetupPageCtrl& page, int row)
+int TestBatchSetupRun::statusOf(CPageCtrl& page, int row)
 {
     const QModelIndex index = page.StatusLayer()->index(row, 0);
     return index.data(CDeviceInfo::statusRole).toMap().value(page.statusKey(), -2).toInt();
@@ -760,6 +762,64 @@ void TestBatchSetupRun::leavingAbortsTheRun()
     QVERIFY(!page.SetCtrl()->IsWorking());
     QVERIFY(statusOf(page, 1) != Status::BatchSetupPage_SetupLoading);
     QCOMPARE(page.pageStatus(), int(CPageCtrl::Nothing));
+}
+
+void TestBatchSetupRun::rootPasswordReachesTheRowsOfCamerasThatTookIt()
+{
+    const QString newPassword = QStringLiteral("Gate-7pass");
+    CBatchSetupPageCtrl page(m_workDir);
+    CMainDeviceChain chain;
+    enter(page, chain, {0, 1, 2});
+    QCOMPARE(readTemplate(page, 0), int(Status::BatchSetupPage_ImportSuccess));
+    setOption(page, "uid_root_password", newPassword);
+    page.setUidList(uidList({"uid_root_password"}));
+    // Camera 1 cannot be reached: it keeps its password, and so must its rows.
+    QVERIFY(m_sim.setFault(ipOf(1), "offline"));
+    // The main view is sorted the other way round while the run goes on: the new password must
+    // still reach the row of the camera that took it.
+    chain.modelCtrl()->sortByRole("ipRole", Qt::DescendingOrder);
+    QMap<int, int> restartsBefore;
+    for (int i : {0, 2})
+        restartsBefore[i] = m_sim.device(ipOf(i)).value("restarts").toInt();
+    QVERIFY(run(page));
+    QCOMPARE(statusOf(page, 0), int(Status::BatchSetupPage_SetupSuccess));
+    QCOMPARE(statusOf(page, 1), int(Status::BatchSetupPage_SetupNetworkError));
+    QCOMPARE(statusOf(page, 2), int(Status::BatchSetupPage_SetupSuccess));
+    QCOMPARE(m_sim.device(ipOf(0)).value("password").toString(), newPassword);
+
+    const QMap<QString, QString> expected{
+        {ipOf(0), newPassword}, {ipOf(1), "ardmere1"}, {ipOf(2), newPassword}};
+    const CDeviceListModel* mainList = chain.listModel();
+    for (int row = 0; row < mainList->rowCount(); ++row) {
+        const QModelIndex index = mainList->index(row, 0);
+        const QString ip = index.data(CDeviceInfo::ipRole).toString();
+        QCOMPARE(index.data(CDeviceInfo::passwordRole).toString(), expected.value(ip));
+    }
+    for (int row = 0; row < page.PageList()->rowCount(); ++row) {
+        const QModelIndex index = page.PageList()->index(row, 0);
+        const QString ip = index.data(CDeviceInfo::ipRole).toString();
+        QCOMPARE(index.data(CDeviceInfo::passwordRole).toString(), expected.value(ip));
+    }
+    page.leavePage();
+
+    // The next operation works with what the rows carry, without a new authorization. The
+    // password is a setting the cameras restart for; the restart is over first.
+    QVERIFY(m_sim.setFault(ipOf(1), "none"));
+    for (int i : {0, 2})
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_sim.device(ipOf(i)).value("restarts").toInt() == restartsBefore.value(i) + 1, 10000);
+    for (int i : {0, 1, 2})
+        QVERIFY(m_sim.waitForState(ipOf(i), "online", 10000));
+    CRebootPageCtrl reboot;
+    QVERIFY(reboot.SetMainModelCtrl(chain.modelCtrl()));
+    reboot.enterPage();
+    QCOMPARE(reboot.PageList()->rowCount(), 3);
+    QSignalSpy completed(&reboot, &CPageCtrl::completed);
+    reboot.start();
+    QVERIFY(completed.wait(30000));
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(statusOf(reboot, row), int(Status::RebootPage_Success));
+    QCOMPARE(reboot.errorCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBatchSetupRun)

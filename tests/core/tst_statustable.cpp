@@ -122,6 +122,15 @@ private slots:
         QTest::newRow("unsupported module version has no entry") << 1205 << ""
                                                                  << ""
                                                                  << "";
+        QTest::newRow("password changed and proven") << 1303 << "SUCCESS"
+                                                     << "Changed"
+                                                     << "Changed";
+        QTest::newRow("password change not proven") << 1304 << "WARNING"
+                                                    << "Not verified: the old password still works"
+                                                    << "Not verified: the old password still works";
+        QTest::newRow("current password refused") << 1308 << "LOGIN_FAIL"
+                                                  << "Skipped: the current password is refused"
+                                                  << "Skipped: the current password is refused";
         QTest::newRow("outside the table") << 4242 << ""
                                            << ""
                                            << "";
@@ -152,7 +161,7 @@ private slots:
                                 CCorvaneTableStatus::MainPage_AuthorizePreTestFailed,
                                 CCorvaneTableStatus::ZAPKPage_UnsupportedVersion};
         const QMetaEnum meta = QMetaEnum::fromType<CCorvaneTableStatus::E_Status_Table>();
-        QCOMPARE(meta.keyCount(), 94);
+        QCOMPARE(meta.keyCount(), 106);
         for (int i = 0; i < meta.keyCount(); ++i) {
             const int code = meta.value(i);
             QCOMPARE(call("icon", code).toString().isEmpty(), without.contains(code));

@@ -45,6 +45,9 @@ private slots:
     void digestIsBoundToNonceAndUri_data();
     void digestIsBoundToNonceAndUri();
     void passwordChangedBySetParam();
+    void passwordChangeBehaviours_data();
+    void passwordChangeBehaviours();
+    void failedLoginsAreCountedAndLockTheAccount();
 
 private:
     CDeviceSimulator m_sim;
@@ -188,6 +191,70 @@ void tst_DeviceSimAuth::passwordChangedBySetParam()
     QVERIFY(!CCurl::get(url(kBasicDevice, false, "/cgi-bin/admin/getparam.cgi?security"), "root",
                         "New&Pass1", "basic")
                  .body.contains("New&Pass1"));
+}
+
+void tst_DeviceSimAuth::passwordChangeBehaviours_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("answerStart");
+    // Status of a login afterwards (0: no answer), with the old and with the new password.
+    QTest::addColumn<int>("oldLogin");
+    QTest::addColumn<int>("newLogin");
+
+    QTest::newRow("accept") << "accept" << QByteArray("security_user_i0_pass='") << 401 << 200;
+    QTest::newRow("keep-old") << "keep-old" << QByteArray("security_user_i0_pass='") << 200 << 200;
+    QTest::newRow("refuse") << "refuse" << QByteArray("ERROR: ") << 200 << 401;
+    QTest::newRow("silent-after") << "silent-after" << QByteArray("security_user_i0_pass='") << 0
+                                  << 0;
+}
+
+void tst_DeviceSimAuth::passwordChangeBehaviours()
+{
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, answerStart);
+    QFETCH(int, oldLogin);
+    QFETCH(int, newLogin);
+
+    const QString ip = QStringLiteral("127.0.12.20");
+    QVERIFY(!m_sim.addDevice({{"ip", ip}, {"password", "Pass1234"}, {"passwordChange", mode}})
+                 .isEmpty());
+    QCOMPARE(m_sim.device(ip).value("passwordChange").toString(), mode);
+    const CCurl::SResult change =
+        CCurl::run({"--digest", "-u", "root:Pass1234", "--data", "security_user_i0_pass=Next-pass9",
+                    url(ip, false, "/cgi-bin/admin/setparam.cgi")});
+    QCOMPARE(change.status, 200);
+    QVERIFY2(change.body.startsWith(answerStart), change.body.constData());
+    QCOMPARE(CCurl::run({"--digest", "-u", "root:Pass1234", "--max-time", "2", url(ip)}).status,
+             oldLogin);
+    QCOMPARE(CCurl::run({"--digest", "-u", "root:Next-pass9", "--max-time", "2", url(ip)}).status,
+             newLogin);
+    QVERIFY(m_sim.removeDevice(ip));
+}
+
+void tst_DeviceSimAuth::failedLoginsAreCountedAndLockTheAccount()
+{
+    const QString ip = QStringLiteral("127.0.12.21");
+    QVERIFY(!m_sim.addDevice({{"ip", ip}, {"password", "Pass1234"}, {"lockAfterFailedLogins", 2}})
+                 .isEmpty());
+    // A Digest login is challenged before it offers credentials; the challenge is no failure.
+    QCOMPARE(CCurl::get(url(ip), "root", "Pass1234").status, 200);
+    QCOMPARE(CCurl::get(url(ip)).status, 401);
+    QCOMPARE(m_sim.device(ip).value("failedLogins").toInt(), 0);
+
+    QCOMPARE(CCurl::get(url(ip), "root", "wrong-1").status, 401);
+    QCOMPARE(m_sim.device(ip).value("failedLogins").toInt(), 1);
+    QCOMPARE(m_sim.device(ip).value("locked").toBool(), false);
+    QCOMPARE(CCurl::get(url(ip), "root", "Pass1234").status, 200);
+    QCOMPARE(CCurl::get(url(ip), "root", "wrong-2").status, 401);
+    QCOMPARE(m_sim.device(ip).value("locked").toBool(), true);
+    // Locked: the right password is turned away too, and counted.
+    QCOMPARE(CCurl::get(url(ip), "root", "Pass1234").status, 401);
+    QCOMPARE(m_sim.device(ip).value("failedLogins").toInt(), 3);
+
+    QVERIFY(m_sim.setState(ip, {{"locked", false}, {"failedLogins", 0}}));
+    QCOMPARE(CCurl::get(url(ip), "root", "Pass1234").status, 200);
+    QCOMPARE(m_sim.device(ip).value("failedLogins").toInt(), 0);
+    QVERIFY(m_sim.removeDevice(ip));
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceSimAuth)

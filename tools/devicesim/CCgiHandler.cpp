@@ -110,6 +110,26 @@ std::string firstHexRun12(const std::string& text)
     return {};
 }
 
+// How long a device that fell silent holds back an answer: longer than any client waits.
+constexpr int kSilentMs = 3600 * 1000;
+
+// Checks a request's credentials against the account, and counts a login that offered
+// credentials and was turned away (the challenge that precedes a Digest login is no failure).
+bool loginAccepted(SDeviceState& state, const SHttpRequest& request)
+{
+    const bool accepted =
+        state.fault.kind != "auth-reject" && !state.locked &&
+        (CHttpAuth::check(request, state.authMode, kRealm, state.user, state.password) ||
+         (!state.previousPassword.empty() &&
+          CHttpAuth::check(request, state.authMode, kRealm, state.user, state.previousPassword)));
+    if (!accepted && !request.header("authorization").empty()) {
+        ++state.failedLogins;
+        if (state.lockAfterFailedLogins > 0 && state.failedLogins >= state.lockAfterFailedLogins)
+            state.locked = true;
+    }
+    return accepted;
+}
+
 } // namespace
 
 SHttpResponse CCgiHandler::text(int status, const std::string& body)
@@ -179,6 +199,12 @@ SHttpResponse CCgiHandler::handle(CVirtualDevice& device, const SHttpRequest& re
     SHttpRequest effective = request;
     effective.path = path;
     SHttpResponse response;
+    if (state.fault.kind == "silent") {
+        // Fell silent after a password change, on a connection that was already open.
+        response = text(200, "");
+        response.delayMs = kSilentMs;
+        return response;
+    }
     if (startsWith(path, "/factorymode/")) {
         response = factoryMode(device, effective, path);
     } else if (state.firstUse) {
@@ -188,8 +214,7 @@ SHttpResponse CCgiHandler::handle(CVirtualDevice& device, const SHttpRequest& re
         response.addHeader("Location", uriWithHost(request, kFactoryPage));
         response.addHeader("Content-Type", "text/html");
         response.body = "<html><body>Moved</body></html>";
-    } else if (state.fault.kind == "auth-reject" ||
-               !CHttpAuth::check(effective, state.authMode, kRealm, state.user, state.password)) {
+    } else if (!loginAccepted(state, effective)) {
         response = text(401, "401 Unauthorized\r\n");
         response.addHeader("WWW-Authenticate", CHttpAuth::challenge(state.authMode, kRealm));
     } else {
@@ -354,6 +379,11 @@ SHttpResponse CCgiHandler::getParam(CVirtualDevice& device, const std::string& q
 SHttpResponse CCgiHandler::setParam(CVirtualDevice& device, const PairList& pairs)
 {
     SDeviceState& state = device.state();
+    bool newPassword = false;
+    for (const auto& pair : pairs)
+        newPassword = newPassword || pair.first == "security_user_i0_pass";
+    if (newPassword && state.passwordChange == "refuse")
+        return refused(device, "ERROR: the account refused the new password\r\n");
     bool restart = false;
     bool restore = false;
     std::set<std::string> keep;
@@ -372,6 +402,8 @@ SHttpResponse CCgiHandler::setParam(CVirtualDevice& device, const PairList& pair
             }
         } else if (name == "security_user_i0_pass") {
             // The root password is an account, not a readable parameter.
+            if (state.passwordChange == "keep-old" && state.password != value)
+                state.previousPassword = state.password;
             state.password = value;
         } else {
             state.params.set(name, value);
@@ -382,6 +414,11 @@ SHttpResponse CCgiHandler::setParam(CVirtualDevice& device, const PairList& pair
         device.setPendingRestore(keep);
     if (restart || restore)
         device.scheduleRestart();
+    if (newPassword && state.passwordChange == "silent-after") {
+        // This answer still goes out; every later request, on any connection, is held back.
+        state.fault = SFault();
+        state.fault.kind = "silent";
+    }
     return text(200, body);
 }
 

@@ -99,6 +99,24 @@ bool CDeviceJson::apply(const nlohmann::json& changes, SDeviceState* state, std:
                 state->user = value.get<std::string>();
             } else if (key == "password") {
                 state->password = value.get<std::string>();
+                state->previousPassword.clear();
+            } else if (key == "passwordChange") {
+                const std::string mode = value.get<std::string>();
+                if (mode != "accept" && mode != "keep-old" && mode != "refuse" &&
+                    mode != "silent-after")
+                    return fail(error,
+                                "passwordChange must be accept, keep-old, refuse or silent-after");
+                state->passwordChange = mode;
+            } else if (key == "failedLogins") {
+                state->failedLogins = value.get<int>();
+                if (state->failedLogins < 0)
+                    return fail(error, "failedLogins must not be negative");
+            } else if (key == "lockAfterFailedLogins") {
+                state->lockAfterFailedLogins = value.get<int>();
+                if (state->lockAfterFailedLogins < 0)
+                    return fail(error, "lockAfterFailedLogins must not be negative");
+            } else if (key == "locked") {
+                state->locked = value.get<bool>();
             } else if (key == "auth") {
                 if (!CHttpAuth::parseMode(value.get<std::string>(), &state->authMode))
                     return fail(error, "auth must be basic or digest");

@@ -35,6 +35,16 @@ struct SDeviceState
     std::string password;
     EAuthMode authMode = EAuthMode::Digest;
     bool firstUse = false;
+    // What the device makes of a new root password (security_user_i0_pass): "accept" takes it;
+    // "keep-old" takes it and goes on accepting the old one too; "refuse" answers 403 and keeps
+    // the old one; "silent-after" takes it, answers, and then falls silent.
+    std::string passwordChange = "accept";
+    std::string previousPassword; // still accepted after a "keep-old" change
+    // Logins that carried credentials and were turned away, and the count at which the account
+    // locks (0: never). A locked account turns away every login, right or wrong.
+    int failedLogins = 0;
+    int lockAfterFailedLogins = 0;
+    bool locked = false;
 
     CParamTable params;
     CParamTable factoryParams; // the table as it was at start-up, for factory restore

@@ -3,7 +3,7 @@ import "../Common"
 import "../OstraQuick"
 
 // The maintenance area: a bar of tabs over a switcher of the area's pages. For cameras the tabs
-// lead to firmware, licences, packages, restore and restart; for recorders only to the recorder
+// lead to firmware, licences, packages, restore, restart and passwords; for recorders only to the recorder
 // firmware. The mode is the main window's recorder setting, taken again on every entry; the
 // area starts at its instruction page (recorders: at their firmware page) with no tab chosen.
 TopLevelPage {
@@ -65,6 +65,7 @@ TopLevelPage {
         ListElement { nameRole: "Package"; displayRole: qsTr("Update packages"); enableRole: true; runningRole: false; normalImgRole: "qrc:/src/qml/res/images/Maint_Package.png" }
         ListElement { nameRole: "Restore"; displayRole: qsTr("Restore devices"); enableRole: true; normalImgRole: "qrc:/src/qml/res/images/Maint_Restore.png" }
         ListElement { nameRole: "Restart"; displayRole: qsTr("Restart devices"); enableRole: true; normalImgRole: "qrc:/src/qml/res/images/Maint_Restart.png" }
+        ListElement { nameRole: "Password"; displayRole: qsTr("Change passwords"); enableRole: true; normalImgRole: "qrc:/src/qml/res/images/Item_addpassword_mainpage_Icon.png" }
     }
     ListModel {
         id: recorderTabs
@@ -82,7 +83,8 @@ TopLevelPage {
             y: page.topMargin
             orientation: Qt.Horizontal
             model: page.recorderMode ? recorderTabs : cameraTabs
-            tabWidth: page.recorderMode ? page.width : 206
+            // The camera tabs share the area's 1032 pixels.
+            tabWidth: page.recorderMode ? page.width : 172
             tabHeight: 70
             tabDelegate: Component { MaintenanceTab {} }
             onTabClicked: switcher.currentPage = name
@@ -122,6 +124,10 @@ TopLevelPage {
             PageInfo {
                 name: "Restart"
                 source: Qt.resolvedUrl("RestartPage.qml")
+            }
+            PageInfo {
+                name: "Password"
+                source: Qt.resolvedUrl("ChangePasswordPage.qml")
             }
 
             PageInfo {

@@ -86,7 +86,7 @@ Item {
         function test_tabsAndFirstPageByMode_data() {
             return [
                 { tag: "maintenance, cameras", area: "maintenance", recorder: false, prefix: "maintenanceMode_",
-                  tabs: ["Firmware", "License", "Package", "Restore", "Restart"], first: "Instruction", tabWidth: 206 },
+                  tabs: ["Firmware", "License", "Package", "Restore", "Restart", "Password"], first: "Instruction", tabWidth: 172 },
                 { tag: "maintenance, recorders", area: "maintenance", recorder: true, prefix: "maintenanceMode_",
                   tabs: ["NVRFirmware"], first: "NVRFirmware", tabWidth: 1032 },
                 { tag: "export, cameras", area: "export", recorder: false, prefix: "exportMode_",

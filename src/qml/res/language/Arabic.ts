@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>فشل تغيير حالة الحزمة</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>تم التغيير</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>لم يتم التحقق: كلمة المرور القديمة لا تزال تعمل</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>لم يتم التحقق: كلمة المرور الجديدة مرفوضة</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>رفضه الجهاز</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>لا يستوفي سياسة كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>تم التخطي: كلمة المرور الحالية مرفوضة</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>تعذر تغيير كلمة المرور</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>ملفات CSV</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>تغيير الآن</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>جارٍ تغيير كلمات المرور</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>تعذر تغيير بعض كلمات المرور</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>تم تغيير كلمات المرور بنجاح</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>جارٍ تغيير كلمات المرور.
+هل تريد بالتأكيد المغادرة؟</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>لم يتم تغيير بعض كلمات المرور.
+هل تريد بالتأكيد الإنهاء؟</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>كلمة المرور الجديدة</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>تأكيد كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>كلمتا المرور غير متطابقتين</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>تصدير النتائج</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>فشلت كتابة الملف على القرص</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Are you sure you want to leave?</source>
         <source>Restart devices</source>
         <translation>إعادة تشغيل الأجهزة</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>تغيير كلمات المرور</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Are you sure you want to leave?</source>
     <message>
         <source>Password strength:</source>
         <translation>قوة كلمة المرور:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>سياسة كلمة المرور لـ %1 (%2 جهاز)</translation>
     </message>
 </context>
 <context>

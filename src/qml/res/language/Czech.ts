@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>Změna stavu balíčku selhala</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>Změněno</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>Neověřeno: staré heslo stále funguje</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>Neověřeno: nové heslo je odmítnuto</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>Odmítnuto zařízením</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>Nesplňuje zásady</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>Přeskočeno: současné heslo je odmítnuto</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>Změna hesla se nezdařila</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Soubory CSV</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>Změnit nyní</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>Probíhá změna hesel</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>Některá hesla se nepodařilo změnit</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>Hesla byla úspěšně změněna</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>Probíhá změna hesel.
+Opravdu chcete odejít?</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>Některá hesla nebyla změněna.
+Opravdu chcete přerušit?</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nové heslo</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Potvrzení hesla</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>Hesla se neshodují</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Exportovat výsledky</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Zápis souboru na disk selhal</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Opravdu chcete odejít?</translation>
         <source>Restart devices</source>
         <translation>Restartovat zařízení</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>Změnit hesla</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Opravdu chcete odejít?</translation>
     <message>
         <source>Password strength:</source>
         <translation>Síla hesla:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>Zásady hesel pro %1 (zařízení: %2)</translation>
     </message>
 </context>
 <context>

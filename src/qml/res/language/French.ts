@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>Échec du changement d&apos;état du paquet</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>Non vérifié&#xa0;: l&apos;ancien mot de passe fonctionne encore</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>Non vérifié&#xa0;: le nouveau mot de passe est refusé</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>Refusé par l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>Règles non respectées</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>Ignoré&#xa0;: le mot de passe actuel est refusé</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>Échec de la modification du mot de passe</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>Modifier maintenant</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>Modification des mots de passe</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>Échec de la modification de certains mots de passe</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>Mots de passe modifiés avec succès</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>Modification des mots de passe en cours.
+Voulez-vous vraiment quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>Certains mots de passe n&apos;ont pas été modifiés.
+Voulez-vous vraiment interrompre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirmer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>Mots de passe différents</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Exporter les résultats</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Échec de l&apos;écriture du fichier sur le disque</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
         <source>Restart devices</source>
         <translation>Redémarrer les appareils</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>Modifier les mots de passe</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
     <message>
         <source>Password strength:</source>
         <translation>Robustesse du mot de passe&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>Règles de mot de passe de %1 (%2 appareil(s))</translation>
     </message>
 </context>
 <context>

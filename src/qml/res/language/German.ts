@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>Paketstatus konnte nicht geändert werden</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>Nicht bestätigt: Das alte Passwort funktioniert noch</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>Nicht bestätigt: Das neue Passwort wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>Vom Gerät abgelehnt</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>Richtlinie nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>Übersprungen: Das aktuelle Passwort wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>Passwort konnte nicht geändert werden</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>Jetzt ändern</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>Passwörter werden geändert</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>Einige Passwörter konnten nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>Passwörter erfolgreich geändert</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>Passwörter werden geändert.
+Möchten Sie die Seite wirklich verlassen?</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>Einige Passwörter wurden nicht geändert.
+Möchten Sie wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Datei konnte nicht auf den Datenträger geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Möchten Sie die Seite wirklich verlassen?</translation>
         <source>Restart devices</source>
         <translation>Geräte neu starten</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>Passwörter ändern</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Möchten Sie die Seite wirklich verlassen?</translation>
     <message>
         <source>Password strength:</source>
         <translation>Passwortstärke:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>Passwortrichtlinie von %1 (%2 Gerät(e))</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>Modifica stato pacchetto non riuscita</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>Non verificato: la vecchia password funziona ancora</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>Non verificato: la nuova password viene rifiutata</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>Rifiutato dal dispositivo</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>Criteri non soddisfatti</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>Saltato: la password attuale viene rifiutata</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>Impossibile modificare la password</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>File CSV</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>Modifica ora</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>Modifica delle password in corso</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>Impossibile modificare alcune password</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>Password modificate correttamente</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>Modifica delle password in corso.
+Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>Alcune password non sono state modificate.
+Vuoi davvero interrompere?</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nuova password</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Conferma password</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>Le password non corrispondono</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Esporta risultati</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Impossibile scrivere il file su disco</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Vuoi davvero uscire?</translation>
         <source>Restart devices</source>
         <translation>Riavvia dispositivi</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>Modifica password</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>Password strength:</source>
         <translation>Sicurezza password:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>Criteri password di %1 (%2 dispositivo/i)</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>パッケージ状態の変更失敗</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>変更済み</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>未確認: 古いパスワードがまだ使用できます</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>未確認: 新しいパスワードが拒否されました</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>デバイスに拒否されました</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>ポリシーを満たしていません</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>スキップ: 現在のパスワードが拒否されました</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>パスワードの変更に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSVファイル</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>今すぐ変更</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>パスワードを変更中</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>一部のパスワードを変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>パスワードを変更しました</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>パスワードを変更しています。
+このページを離れてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>一部のパスワードは変更されていません。
+中止してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新しいパスワード</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>パスワードの確認</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>パスワードが一致しません</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>結果をエクスポート</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>ファイルをディスクに書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Are you sure you want to leave?</source>
         <source>Restart devices</source>
         <translation>デバイスの再起動</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>パスワードの変更</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Are you sure you want to leave?</source>
     <message>
         <source>Password strength:</source>
         <translation>パスワード強度:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>%1 のパスワードポリシー (%2 台)</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>Nie udało się zmienić stanu pakietu</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>Zmieniono</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>Nie zweryfikowano: stare hasło nadal działa</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>Nie zweryfikowano: nowe hasło zostało odrzucone</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>Odrzucone przez urządzenie</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>Niezgodne z zasadami</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>Pominięto: bieżące hasło zostało odrzucone</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>Nie udało się zmienić hasła</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Pliki CSV</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>Zmień teraz</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>Zmiana haseł</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>Nie udało się zmienić niektórych haseł</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>Hasła zostały zmienione</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>Trwa zmiana haseł.
+Czy na pewno chcesz wyjść?</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>Niektóre hasła nie zostały zmienione.
+Czy na pewno chcesz przerwać?</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nowe hasło</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Potwierdź hasło</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>Hasła nie są zgodne</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Eksportuj wyniki</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Nie udało się zapisać pliku na dysku</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Czy na pewno chcesz wyjść?</translation>
         <source>Restart devices</source>
         <translation>Restartuj urządzenia</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>Zmień hasła</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>Password strength:</source>
         <translation>Siła hasła:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>Zasady haseł dla %1 (urządzenia: %2)</translation>
     </message>
 </context>
 <context>

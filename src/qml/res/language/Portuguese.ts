@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>Falha ao alterar o status do pacote</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>Alterado</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>Não verificado: a senha antiga ainda funciona</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>Não verificado: a nova senha foi recusada</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>Recusado pelo dispositivo</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>Política não atendida</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>Ignorado: a senha atual foi recusada</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>Falha ao alterar a senha</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Arquivos CSV</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>Alterar agora</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>Alterando senhas</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>Falha ao alterar algumas senhas</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>Senhas alteradas com sucesso</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>Alterando senhas.
+Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>Algumas senhas não foram alteradas.
+Tem certeza de que deseja interromper?</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirmar senha</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>As senhas não coincidem</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Exportar resultados</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Falha ao gravar o arquivo no disco</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Tem certeza de que deseja sair?</translation>
         <source>Restart devices</source>
         <translation>Reiniciar dispositivos</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>Alterar senhas</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>Password strength:</source>
         <translation>Força da senha:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>Política de senha de %1 (%2 dispositivo(s))</translation>
     </message>
 </context>
 <context>

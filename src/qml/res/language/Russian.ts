@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>Ошибка изменения состояния пакета</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>Не подтверждено: старый пароль всё ещё действует</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>Не подтверждено: новый пароль отклонён</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>Отклонено устройством</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>Не соответствует политике</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>Пропущено: текущий пароль отклонён</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>Не удалось изменить пароль</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Файлы CSV</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>Изменить сейчас</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>Изменение паролей</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>Не удалось изменить некоторые пароли</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>Пароли успешно изменены</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>Выполняется изменение паролей.
+Покинуть страницу?</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>Некоторые пароли не изменены.
+Прервать операцию?</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Новый пароль</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Подтверждение пароля</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>Пароли не совпадают</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Экспортировать результаты</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Не удалось записать файл на диск</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Are you sure you want to leave?</source>
         <source>Restart devices</source>
         <translation>Перезагрузка устройств</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>Изменить пароли</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Are you sure you want to leave?</source>
     <message>
         <source>Password strength:</source>
         <translation>Надежность пароля:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>Политика паролей %1 (устройств: %2)</translation>
     </message>
 </context>
 <context>

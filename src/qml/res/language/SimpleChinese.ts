@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>更改软件包状态失败</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>已更改</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>未验证：旧密码仍然有效</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>未验证：新密码被拒绝</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>被设备拒绝</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>不符合策略</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>已跳过：当前密码被拒绝</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>更改密码失败</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV文件</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>立即更改</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>正在更改密码</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>部分密码更改失败</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>密码更改成功</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>正在更改密码。
+确定要离开吗？</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>部分密码未更改。
+确定要中止吗？</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>密码不一致</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>导出结果</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>无法将文件写入磁盘</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Are you sure you want to leave?</source>
         <source>Restart devices</source>
         <translation>重启设备</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>更改密码</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Are you sure you want to leave?</source>
     <message>
         <source>Password strength:</source>
         <translation>密码强度：</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>%1 的密码策略（%2 台设备）</translation>
     </message>
 </context>
 <context>

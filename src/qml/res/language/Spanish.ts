@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>Error al cambiar el estado del paquete</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>Cambiado</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>No verificado: la contraseña antigua sigue funcionando</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>No verificado: se rechaza la nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>Rechazado por el dispositivo</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>No cumple la política</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>Omitido: se rechaza la contraseña actual</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>No se pudo cambiar la contraseña</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Archivos CSV</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>Cambiar ahora</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>Cambiando contraseñas</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>No se pudieron cambiar algunas contraseñas</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>Contraseñas cambiadas correctamente</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>Cambiando contraseñas.
+¿Seguro que desea salir?</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>Algunas contraseñas no se cambiaron.
+¿Seguro que desea interrumpir?</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirmar contraseña</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Exportar resultados</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>No se pudo escribir el archivo en el disco</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Are you sure you want to leave?</source>
         <source>Restart devices</source>
         <translation>Reiniciar dispositivos</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>Cambiar contraseñas</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Are you sure you want to leave?</source>
     <message>
         <source>Password strength:</source>
         <translation>Seguridad de la contraseña:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>Política de contraseñas de %1 (%2 dispositivo(s))</translation>
     </message>
 </context>
 <context>

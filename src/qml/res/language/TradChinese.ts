@@ -301,6 +301,34 @@
         <source>Failed to change package status</source>
         <translation>變更套件狀態失敗</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>已變更</translation>
+    </message>
+    <message>
+        <source>Not verified: the old password still works</source>
+        <translation>未驗證：舊密碼仍然有效</translation>
+    </message>
+    <message>
+        <source>Not verified: the new password is refused</source>
+        <translation>未驗證：新密碼遭拒絕</translation>
+    </message>
+    <message>
+        <source>Refused by the device</source>
+        <translation>遭裝置拒絕</translation>
+    </message>
+    <message>
+        <source>Policy not met</source>
+        <translation>不符合原則</translation>
+    </message>
+    <message>
+        <source>Skipped: the current password is refused</source>
+        <translation>已略過：目前密碼遭拒絕</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>變更密碼失敗</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordPolicyCheck</name>
@@ -346,6 +374,72 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordFileDialog</name>
+    <message>
+        <source>Save as</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV檔案</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordPage</name>
+    <message>
+        <source>Change now</source>
+        <translation>立即變更</translation>
+    </message>
+    <message>
+        <source>Changing passwords</source>
+        <translation>正在變更密碼</translation>
+    </message>
+    <message>
+        <source>Failed to change some passwords</source>
+        <translation>部分密碼變更失敗</translation>
+    </message>
+    <message>
+        <source>Passwords changed successfully</source>
+        <translation>密碼變更成功</translation>
+    </message>
+    <message>
+        <source>Changing passwords.
+Are you sure you want to leave?</source>
+        <translation>正在變更密碼。
+確定要離開嗎？</translation>
+    </message>
+    <message>
+        <source>Some passwords were not changed.
+Are you sure you want to abort?</source>
+        <translation>部分密碼未變更。
+確定要中止嗎？</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>Password does not match</source>
+        <translation>密碼不一致</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>匯出結果</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>無法將檔案寫入磁碟</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1381,10 @@ Are you sure you want to leave?</source>
         <source>Restart devices</source>
         <translation>裝置重新開機</translation>
     </message>
+    <message>
+        <source>Change passwords</source>
+        <translation>變更密碼</translation>
+    </message>
 </context>
 <context>
     <name>MoreButton</name>
@@ -1497,6 +1595,13 @@ Are you sure you want to leave?</source>
     <message>
         <source>Password strength:</source>
         <translation>密碼強度：</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPolicyPager</name>
+    <message>
+        <source>Password policy of %1 (%2 device(s))</source>
+        <translation>%1 的密碼原則（%2 台裝置）</translation>
     </message>
 </context>
 <context>
