@@ -65,7 +65,7 @@ TopLevelPage {
         ListElement { nameRole: "Package"; displayRole: qsTr("Update packages"); enableRole: true; runningRole: false; normalImgRole: "qrc:/src/qml/res/images/Maint_Package.png" }
         ListElement { nameRole: "Restore"; displayRole: qsTr("Restore devices"); enableRole: true; normalImgRole: "qrc:/src/qml/res/images/Maint_Restore.png" }
         ListElement { nameRole: "Restart"; displayRole: qsTr("Restart devices"); enableRole: true; normalImgRole: "qrc:/src/qml/res/images/Maint_Restart.png" }
-        ListElement { nameRole: "Password"; displayRole: qsTr("Change passwords"); enableRole: true; normalImgRole: "qrc:/src/qml/res/images/Item_addpassword_mainpage_Icon.png" }
+        ListElement { nameRole: "Password"; displayRole: qsTr("Change passwords"); enableRole: true; normalImgRole: "qrc:/src/qml/res/images/Maint_Password.png" }
     }
     ListModel {
         id: recorderTabs
