@@ -246,6 +246,16 @@ def run_screen(args, screen, window_size, sim):
                     s.settle()
                     s.shot("%02d-page-%s" % (number, entry))
                 s.step("page " + entry, page)
+
+            def password_page():
+                # Devices are selected since the first-password step: the page lists them.
+                ui.navigate("Maintenance")
+                ui.click("maintenanceMode_Password")
+                require(wait_for(lambda: ui.exists("changePasswordNewInput"), 30),
+                        "password page not shown")
+                s.settle()
+                s.shot("%02d-maintenance-Password" % (13 + len(FUNCTION_ENTRIES)))
+            s.step("password page", password_page)
         finally:
             s.client.close()
             app.stop()
