@@ -23,6 +23,7 @@
 #include "CFirmwarePageModel.h"
 #include "CMainDeviceChain.h"
 #include "CMainPageCtrl.h"
+#include "CMemoryTrimmer.h"
 #include "CModelCtrl.h"
 #include "CNeedPasswordFilterModel.h"
 #include "CPageCtrl.h"
@@ -66,6 +67,7 @@ int main(int argc, char* argv[])
         qDebug("Please close the Corvane before starting.");
         return 1;
     }
+    const CMemoryTrimmer memoryTrimmer;
 
     QCoreApplication::setOrganizationName(QStringLiteral("Ardmere"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("ardmere.example"));

@@ -152,6 +152,16 @@ void CHttpClient2::SendOneGet(const QVariantMap& context, const QString& path,
 void CHttpClient2::SendGetCommands(const QVariantList& devices, const QVariantList& commands)
 {
     StartBatch();
+    EnqueueGetCommands(devices, commands);
+}
+
+void CHttpClient2::AddGetCommands(const QVariantList& devices, const QVariantList& commands)
+{
+    EnqueueGetCommands(devices, commands);
+}
+
+void CHttpClient2::EnqueueGetCommands(const QVariantList& devices, const QVariantList& commands)
+{
     for (const QVariant& command : commands) {
         // A command is the request part of a context: its script and query.
         const CRequestContext item(command);
@@ -359,6 +369,38 @@ void CHttpClient2::AbortAll()
     // Each abort finishes its reply at once and re-enters ReplyHandler; only replies still
     // pending are touched.
     for (QNetworkReply* reply : replies) {
+        if (m_pending.contains(reply))
+            reply->abort();
+    }
+}
+
+void CHttpClient2::StartUntimedBatch()
+{
+    OnTimeout();
+    m_timer.stop();
+}
+
+void CHttpClient2::AbortRows(const std::function<bool(const QVariant& row)>& match)
+{
+    QList<Queued> mine;
+    for (auto it = m_queue.begin(); it != m_queue.end();) {
+        if (match(it->row)) {
+            mine.append(std::move(*it));
+            it = m_queue.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    QList<QNetworkReply*> replies;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        if (match(it->row))
+            replies.append(it.key());
+    }
+    for (const Queued& item : qAsConst(mine))
+        emit cmdReply(item.row, eTimeout, QVariant());
+    // As in AbortAll: an answer may make a listener send more, so only replies still pending
+    // are touched.
+    for (QNetworkReply* reply : qAsConst(replies)) {
         if (m_pending.contains(reply))
             reply->abort();
     }

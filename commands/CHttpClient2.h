@@ -60,6 +60,16 @@ public:
     // Requests issued and not yet answered, plus those still waiting to be issued.
     int PendingCount() const { return m_pending.size() + m_queue.size(); }
 
+public:
+    // Joins GETs to the batch under way without restarting it or its time-out, for a caller
+    // that keeps a window of devices in flight and bounds each device's time itself.
+    void AddGetCommands(const QVariantList& devices, const QVariantList& commands);
+    // Ends the batch under way as a new batch would, but starts no batch time-out: the caller
+    // ends each device's requests itself (AbortRows).
+    void StartUntimedBatch();
+    // Ends the requests, queued or issued, whose row matches, each with its one eTimeout answer.
+    void AbortRows(const std::function<bool(const QVariant& row)>& match);
+
 public slots:
     virtual void SendGetCommands(const QVariantList& devices, const QVariantList& commands);
     virtual void SendGetRequests(const QVariantList& contexts);
@@ -114,6 +124,7 @@ private:
     // Credentials and row of a request context.
     static Pending PendingFor(const QVariantMap& context);
     void StartBatch();
+    void EnqueueGetCommands(const QVariantList& devices, const QVariantList& commands);
     void Enqueue(const QVariantMap& context, std::function<void()> issue);
     void IssueSome();
     void IssueUpload(const QVariantMap& context, const QString& path, const QString& partName);

@@ -112,36 +112,26 @@ bool CExportDebugCtrl::Run(bool onlyFailed)
             command(QStringLiteral("/VCA/cgi-bin/export_file.cgi"), QStringLiteral("backup")),
             command(QStringLiteral("/VCA/cgi-bin/export_log.cgi"), QStringLiteral("backup"))};
     SetWorking(true);
-    m_aborting = false;
-    m_nextDevice = 0;
     if (m_devices.isEmpty()) {
         // Every device has succeeded already: the run is over without a request.
         QMetaObject::invokeMethod(this, &CExportDebugCtrl::exportFileFinishHandler,
                                   Qt::QueuedConnection);
         return true;
     }
-    SendNextChunk();
+    // Only a bounded number of downloads is ever held at once; the next device starts as soon
+    // as one is done, so a silent device holds one place for its time-out and nobody else.
+    m_runner->StartWindow(m_devices, m_commands, m_devicesInFlight);
     return true;
-}
-
-void CExportDebugCtrl::SendNextChunk()
-{
-    // The devices go in groups, so that only a bounded number of downloads is ever held at once;
-    // each group has the runner's time-out to itself.
-    const QVariantList chunk = m_devices.mid(m_nextDevice, m_devicesInFlight);
-    m_nextDevice += chunk.size();
-    m_runner->Start(chunk, m_commands);
 }
 
 void CExportDebugCtrl::Abort()
 {
     if (!m_working)
         return;
-    m_aborting = true;
     m_runner->Abort();
-    // Devices of later groups were never asked.
-    for (int i = m_nextDevice; i < m_devices.size(); ++i) {
-        const QModelIndex index = RowOf(CRequestContext(m_devices.at(i)).row());
+    // Devices the window had not reached yet were never asked.
+    for (const QVariant& device : qAsConst(m_devices)) {
+        const QModelIndex index = RowOf(CRequestContext(device).row());
         if (StatusOf(index, kStatusKey) == CCorvaneTableStatus::ExportDebugPage_Loading)
             WriteStatus(index, kStatusKey, CCorvaneTableStatus::ExportDebugPage_Timeout);
     }
@@ -220,17 +210,6 @@ void CExportDebugCtrl::exportFileFinishHandler()
 {
     if (!m_working)
         return;
-    if (!m_aborting && m_nextDevice < m_devices.size()) {
-        // Not from inside the runner's own reply handling, which is still on the stack.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_working && !m_aborting)
-                    SendNextChunk();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
     SetWorking(false);
     emit allCmdSent();
 }

@@ -19,7 +19,7 @@ public:
     static const NetworkErrorCodes kResultCodes;
     // Devices whose downloads are under way at once. Each download is held in memory until it
     // has arrived, and a report can be several MB: a thousand devices at once would hold
-    // gigabytes.
+    // gigabytes. Each device has the runner's time-out to itself.
     static constexpr int kDefaultDevicesInFlight = 32;
 
     explicit CExportDebugCtrl(QObject* parent = nullptr);
@@ -51,7 +51,6 @@ protected slots:
 
 private:
     bool Run(bool onlyFailed);
-    void SendNextChunk();
     // The index in a device's row handle ({"modelIndex": ..., "export_key": ...}).
     static QModelIndex RowOf(const QVariant& row);
     bool SaveFile(const QModelIndex& index, const QVariantMap& response);
@@ -61,7 +60,5 @@ private:
     std::shared_ptr<CExportFileCtrl> m_runner;
     QVariantList m_devices;
     QVariantList m_commands;
-    int m_nextDevice = 0;
     int m_devicesInFlight = kDefaultDevicesInFlight;
-    bool m_aborting = false;
 };

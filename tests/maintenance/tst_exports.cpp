@@ -12,6 +12,7 @@
 #include "CExportDebugPageCtrl.h"
 #include "CExportDevicesCtrl.h"
 #include "CExportDevicesPageCtrl.h"
+#include "CExportFileCtrl.h"
 #include "CFreePort.h"
 #include "CGetParamCtrl.h"
 #include "CMainDeviceChain.h"
@@ -72,6 +73,7 @@ private slots:
     void runsInOneMinuteShareTheFolder();
     void debugRunsThatSendNothing();
     void leavingEndsADebugRun();
+    void silentDeviceHoldsOnePlace();
 
 private:
     void fillMainList(CMainDeviceChain& chain, const QList<int>& devices);
@@ -749,6 +751,37 @@ void TestExports::leavingEndsADebugRun()
     QVERIFY(m_sim.lastReceived(simIp(16)).isEmpty());
     QVERIFY(m_sim.lastReceived(simIp(17)).isEmpty());
     QVERIFY(page.setExportRootDirToUrl(QUrl::fromLocalFile(root.path())));
+}
+
+void TestExports::silentDeviceHoldsOnePlace()
+{
+    // Two places, three devices: the first is silent. The other two go through the second place
+    // one after the other while the first still waits for its answer.
+    QVERIFY(m_sim.setFault(simIp(18), "silent"));
+    // With an application to export, every download of the other two succeeds.
+    for (int device : {19, 20})
+        QVERIFY(
+            m_sim.setState(simIp(device), {{"modules", QJsonArray{QJsonObject{{"name", "VCA"}}}}}));
+    CMainDeviceChain chain;
+    fillMainList(chain, {18, 19, 20});
+    QTemporaryDir root;
+    CExportDebugPageCtrl page;
+    page.SetMainModelCtrl(chain.modelCtrl());
+    page.enterPage();
+    QVERIFY(page.setExportRootDirToUrl(QUrl::fromLocalFile(root.path())));
+    page.DevicesCtrl()->SetDevicesInFlight(2);
+    page.DevicesCtrl()->Runner()->SetTimeout(120000);
+    QSignalSpy completed(&page, &CPageCtrl::completed);
+    page.start();
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(page, 2), int(CCorvaneTableStatus::ExportDebugPage_Success),
+                              20000);
+    QCOMPARE(statusOf(page, 1), int(CCorvaneTableStatus::ExportDebugPage_Success));
+    QCOMPARE(statusOf(page, 0), int(CCorvaneTableStatus::ExportDebugPage_Loading));
+    QCOMPARE(completed.count(), 0);
+    page.DevicesCtrl()->Abort();
+    QCOMPARE(statusOf(page, 0), int(CCorvaneTableStatus::ExportDebugPage_Timeout));
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 3000);
+    QCOMPARE(page.errorCount(), 1);
 }
 
 QTEST_MAIN(TestExports)
