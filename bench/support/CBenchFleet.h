@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CDeviceSimulator.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class CDeviceInfo;
+class CMainDeviceChain;
+
+// A simulated fleet on consecutive loopback addresses, one HTTP port for all, and the same
+// devices as the main list holds them (default account root/ardmere1).
+//
+//     CBenchFleet::prepareProcess();            // before the QGuiApplication
+//     CBenchFleet fleet(CBenchFleet::address(127, 0, 22, 0), count);
+//     if (!fleet.start({"--restart-ms", "1000"}))
+//         return 1;
+//     fleet.fill(chain, [](CDeviceInfo& d, int) { d.model = "QD8182"; });
+class CBenchFleet
+{
+public:
+    using Customize = std::function<void(CDeviceInfo& device, int index)>;
+
+    CBenchFleet(quint32 firstAddress, int count);
+
+    static quint32 address(quint8 a, quint8 b, quint8 c, quint8 d);
+    // Offscreen platform, discovery on loopback only, and as many open files as allowed (a
+    // fleet of a thousand needs as many sockets at once).
+    static void prepareProcess();
+
+    // Starts the simulator with options beside the count, addresses and ports (HTTPS and
+    // discovery off unless the options name them); says why on stderr when it fails.
+    bool start(const QStringList& options, int timeoutMs = 60000);
+
+    int count() const { return m_count; }
+    QString ip(int index) const;
+    quint16 httpPort() const { return m_httpPort; }
+    CDeviceSimulator& simulator() { return m_simulator; }
+
+    std::deque<std::shared_ptr<CDeviceInfo>> devices(const Customize& customize = {}) const;
+    // Lists devices() in the chain and selects them all.
+    void fill(CMainDeviceChain& chain, const Customize& customize = {}) const;
+    // Until every device is online again (after a restart); false on time-out.
+    bool waitAllOnline(int timeoutMs);
+
+private:
+    quint32 m_firstAddress;
+    int m_count;
+    quint16 m_httpPort = 0;
+    CDeviceSimulator m_simulator;
+};
