@@ -38,7 +38,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     int m_run = 0;
-    qint64 m_last = -1;
+    qint64 m_last = 0;
     qint64 m_lastCpu = 0;
     qint64 m_worstNs = 0;
     qint64 m_worstCpuNs = 0;
