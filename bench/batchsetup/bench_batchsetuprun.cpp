@@ -19,6 +19,7 @@
 #include "CDeviceSortFilterModel.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CPageRun.h"
 #include "CSetDevicesParamsCtrl.h"
 #include "CSetupContentManager.h"
 #include "CSideBySide.h"
@@ -43,7 +44,7 @@ int main(int argc, char* argv[])
 {
     CBenchFleet::prepareProcess();
     QGuiApplication app(argc, argv);
-    const CBenchArguments arguments(QCoreApplication::arguments().mid(1));
+    const CBenchArguments arguments;
     const int count = arguments.number(0, 1000);
     {
         QSettings settings(settingsFilePath(), QSettings::IniFormat);
@@ -127,27 +128,21 @@ int main(int argc, char* argv[])
     curl.setTimeoutMs(600000);
     for (int i = 0; i < count; ++i) {
         for (const auto& post : bodyFiles.value(kModels.at(i % kModels.size())))
-            curl.add(QStringLiteral("http://%1:%2%3")
-                         .arg(fleet.ip(i))
-                         .arg(fleet.httpPort())
-                         .arg(post.first),
+            curl.add(fleet.url(i, post.first),
                      {QStringLiteral("data-binary = \"@%1\"").arg(post.second)});
     }
 
     qint64 slowestStartMs = 0;
     CSideBySide sides(curl, arguments.rounds());
     sides.setOurs([&]() {
-        QEventLoop loop;
-        const QMetaObject::Connection done =
-            QObject::connect(&page, &CPageCtrl::completed, &loop, &QEventLoop::quit);
-        QElapsedTimer clock;
-        clock.start();
-        page.start();
-        const qint64 startMs = clock.elapsed();
+        qint64 startMs = -1;
+        const qint64 ms = CPageRun::untilCompleted(page, [&]() {
+            QElapsedTimer clock;
+            clock.start();
+            page.start();
+            startMs = clock.elapsed();
+        });
         slowestStartMs = qMax(slowestStartMs, startMs);
-        loop.exec();
-        const qint64 ms = clock.elapsed();
-        QObject::disconnect(done);
         return CSideBySide::Run{ms, page.errorCount() == 0,
                                 QStringLiteral("(%1 cameras failed; start() %2 ms)")
                                     .arg(page.errorCount())

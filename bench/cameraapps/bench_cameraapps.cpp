@@ -18,6 +18,7 @@
 #include "CDeviceSortFilterModel.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CPageRun.h"
 #include "CProcessMemory.h"
 #include "CSetDevicesCtrl.h"
 #include "CSideBySide.h"
@@ -112,9 +113,7 @@ int runPackage(int count, int megabytes, int rounds)
 
     CCurlParallel curl(300);
     for (int i = 0; i < count; ++i)
-        curl.add(QStringLiteral("http://%1:%2/cgi-bin/admin/upload_zapk.cgi")
-                     .arg(fleet.ip(i))
-                     .arg(fleet.httpPort()),
+        curl.add(fleet.url(i, QStringLiteral("/cgi-bin/admin/upload_zapk.cgi")),
                  {QStringLiteral("form = \"uploadZapk=@%1\"").arg(packagePath)});
 
     CSideBySide sides(curl, rounds);
@@ -123,13 +122,8 @@ int runPackage(int count, int megabytes, int rounds)
         CZapkPackagePageCtrl page;
         page.SetMainModelCtrl(chain.modelCtrl());
         page.enterPage();
-        QEventLoop loop;
-        QObject::connect(&page, &CPageCtrl::completed, &loop, &QEventLoop::quit);
-        QElapsedTimer clock;
-        clock.start();
-        page.start(page.addFilePath(QUrl::fromLocalFile(packagePath)));
-        loop.exec();
-        const qint64 ms = clock.elapsed();
+        const qint64 ms = CPageRun::untilCompleted(
+            page, [&]() { page.start(page.addFilePath(QUrl::fromLocalFile(packagePath))); });
         int installed = 0;
         for (int row = 0; row < page.StatusLayer()->rowCount(); ++row)
             installed += CSetDevicesCtrl::StatusOf(page.StatusLayer()->index(row, 0), "1") == 603;
@@ -160,7 +154,7 @@ int main(int argc, char* argv[])
 {
     CBenchFleet::prepareProcess();
     QGuiApplication app(argc, argv);
-    const CBenchArguments arguments(QCoreApplication::arguments().mid(1));
+    const CBenchArguments arguments;
     const QString mode = arguments.text(0, QStringLiteral("discovery"));
     const int count = arguments.number(1, 500);
     if (mode == QLatin1String("package"))

@@ -16,12 +16,12 @@
 #include "CDeviceSortFilterModel.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CPageRun.h"
 #include "CRebootPageCtrl.h"
 #include "CSideBySide.h"
 #include "Settings.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
 {
     CBenchFleet::prepareProcess();
     QGuiApplication app(argc, argv);
-    const CBenchArguments arguments(QCoreApplication::arguments().mid(1));
+    const CBenchArguments arguments;
     const int count = arguments.number(0, 1000);
     const int restartMs = 1000;
 
@@ -53,9 +53,7 @@ int main(int argc, char* argv[])
 
     CCurlParallel curl(1000);
     for (int i = 0; i < count; ++i)
-        curl.add(QStringLiteral("http://%1:%2/cgi-bin/admin/setparam.cgi")
-                     .arg(fleet.ip(i))
-                     .arg(fleet.httpPort()),
+        curl.add(fleet.url(i, QStringLiteral("/cgi-bin/admin/setparam.cgi")),
                  {QStringLiteral("data = \"system_reset=1\"")});
 
     qint64 worstTotalMs = 0;
@@ -71,12 +69,10 @@ int main(int argc, char* argv[])
             if (commandMs < 0 && page.progress() >= 50)
                 commandMs = clock.elapsed();
         });
-        QEventLoop loop;
-        QObject::connect(&page, &CPageCtrl::completed, &loop, &QEventLoop::quit);
-        clock.start();
-        page.start();
-        loop.exec();
-        const qint64 totalMs = clock.elapsed();
+        const qint64 totalMs = CPageRun::untilCompleted(page, [&]() {
+            clock.start();
+            page.start();
+        });
         worstTotalMs = qMax(worstTotalMs, totalMs);
         worstFailures = qMax(worstFailures, page.errorCount());
         return CSideBySide::Run{commandMs, page.errorCount() == 0,

@@ -22,12 +22,12 @@
 #include "CFirmwarePageModel.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CPageRun.h"
 #include "CSetDevicesCtrl.h"
 #include "CSideBySide.h"
 #include "Settings.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
 {
     CBenchFleet::prepareProcess();
     QGuiApplication app(argc, argv);
-    const CBenchArguments arguments(QCoreApplication::arguments().mid(1));
+    const CBenchArguments arguments;
     const int count = arguments.number(0, 200);
     const int megabytes = arguments.number(1, 64);
     const int restartMs = 1000;
@@ -81,9 +81,7 @@ int main(int argc, char* argv[])
     CCurlParallel curl(300);
     curl.setTimeoutMs(600000);
     for (int i = 0; i < count; ++i)
-        curl.add(QStringLiteral("http://%1:%2/cgi-bin/admin/upgrade.cgi")
-                     .arg(fleet.ip(i))
-                     .arg(fleet.httpPort()),
+        curl.add(fleet.url(i, QStringLiteral("/cgi-bin/admin/upgrade.cgi")),
                  {QStringLiteral("form = \"fimage=@%1\"").arg(firmwarePath)});
 
     qint64 slowestTotalMs = 0;
@@ -101,12 +99,10 @@ int main(int argc, char* argv[])
                 page.PageModel()->index(0, 0).data(CFirmwarePageModel::progressRole).toInt() >= 50)
                 uploadMs = clock.elapsed();
         });
-        QEventLoop loop;
-        QObject::connect(&page, &CPageCtrl::completed, &loop, &QEventLoop::quit);
-        clock.start();
-        page.start(0);
-        loop.exec();
-        const qint64 totalMs = clock.elapsed();
+        const qint64 totalMs = CPageRun::untilCompleted(page, [&]() {
+            clock.start();
+            page.start(0);
+        });
         slowestTotalMs = qMax(slowestTotalMs, totalMs);
         int upgraded = 0;
         for (int row = 0; row < page.StatusLayer()->rowCount(); ++row)

@@ -20,12 +20,11 @@
 #include "CExportDebugPageCtrl.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CPageRun.h"
 #include "CSideBySide.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -61,7 +60,7 @@ int main(int argc, char* argv[])
 {
     CBenchFleet::prepareProcess();
     QGuiApplication app(argc, argv);
-    const CBenchArguments arguments(QCoreApplication::arguments().mid(1));
+    const CBenchArguments arguments;
     const int count = arguments.number(0, 500);
     const int reportMb = arguments.number(1, 4);
     const int inFlight = arguments.number(2, -1);
@@ -94,11 +93,7 @@ int main(int argc, char* argv[])
         for (const char* path :
              {"/cgi-bin/admin/export_backup.cgi", "/cgi-bin/admin/export_report.cgi",
               "/VCA/cgi-bin/export_file.cgi", "/VCA/cgi-bin/export_log.cgi"}) {
-            const QString url = QStringLiteral("http://%1:%2%3")
-                                    .arg(fleet.ip(i))
-                                    .arg(fleet.httpPort())
-                                    .arg(QLatin1String(path));
-            curl.add(url, {},
+            curl.add(fleet.url(i, QLatin1String(path)), {},
                      curlRoot.filePath(QString::number(i) + QString(path).replace('/', '_')));
         }
     }
@@ -112,13 +107,7 @@ int main(int argc, char* argv[])
         page.setExportRootDirToUrl(QUrl::fromLocalFile(root.path()));
         if (inFlight >= 0)
             page.DevicesCtrl()->SetDevicesInFlight(window);
-        QEventLoop loop;
-        QObject::connect(&page, &CPageCtrl::completed, &loop, &QEventLoop::quit);
-        QElapsedTimer clock;
-        clock.start();
-        page.start();
-        loop.exec();
-        const qint64 ms = clock.elapsed();
+        const qint64 ms = CPageRun::untilCompleted(page, [&]() { page.start(); });
         return CSideBySide::Run{ms, page.errorCount() == silent,
                                 QStringLiteral("(%1 written, %2 devices failed)")
                                     .arg(takeFiles(root.path()))

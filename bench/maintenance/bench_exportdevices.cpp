@@ -11,10 +11,9 @@
 #include "CExportDevicesPageCtrl.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CPageRun.h"
 #include "CSideBySide.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -34,7 +33,7 @@ int main(int argc, char* argv[])
 {
     CBenchFleet::prepareProcess();
     QGuiApplication app(argc, argv);
-    const CBenchArguments arguments(QCoreApplication::arguments().mid(1));
+    const CBenchArguments arguments;
     const int count = arguments.number(0, 1000);
 
     CBenchFleet fleet(CBenchFleet::address(127, 0, 126, 0), count);
@@ -46,10 +45,8 @@ int main(int argc, char* argv[])
 
     CCurlParallel curl(1000);
     for (int i = 0; i < count; ++i)
-        curl.add(QStringLiteral("http://%1:%2/cgi-bin/admin/getparam.cgi?%3")
-                     .arg(fleet.ip(i))
-                     .arg(fleet.httpPort())
-                     .arg(QLatin1String(kQuery)));
+        curl.add(
+            fleet.url(i, QStringLiteral("/cgi-bin/admin/getparam.cgi?") + QLatin1String(kQuery)));
 
     QTemporaryDir dir;
     CSideBySide sides(curl, arguments.rounds());
@@ -57,15 +54,10 @@ int main(int argc, char* argv[])
         CExportDevicesPageCtrl page;
         page.SetMainModelCtrl(chain.modelCtrl());
         page.enterPage();
-        QEventLoop loop;
-        QObject::connect(&page, &CPageCtrl::completed, &loop, &QEventLoop::quit);
         const QString csv = dir.filePath("devices.csv");
         QFile::remove(csv);
-        QElapsedTimer clock;
-        clock.start();
-        page.start(QUrl::fromLocalFile(csv));
-        loop.exec();
-        const qint64 ms = clock.elapsed();
+        const qint64 ms =
+            CPageRun::untilCompleted(page, [&]() { page.start(QUrl::fromLocalFile(csv)); });
         QFile file(csv);
         const int lines = file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') - 1 : 0;
         return CSideBySide::Run{

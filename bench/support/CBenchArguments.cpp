@@ -1,6 +1,8 @@
 #include "CBenchArguments.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
+
+CBenchArguments::CBenchArguments() : CBenchArguments(QCoreApplication::arguments().mid(1)) {}
 
 CBenchArguments::CBenchArguments(const QStringList& arguments)
 {

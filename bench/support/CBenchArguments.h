@@ -10,7 +10,9 @@
 class CBenchArguments
 {
 public:
-    // The arguments without the program's name (QCoreApplication::arguments().mid(1)).
+    // The application's arguments, after Qt took its own.
+    CBenchArguments();
+    // The arguments without the program's name.
     explicit CBenchArguments(const QStringList& arguments);
 
     QString text(int index, const QString& fallback) const;

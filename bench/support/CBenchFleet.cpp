@@ -54,6 +54,11 @@ QString CBenchFleet::ip(int index) const
     return QHostAddress(m_firstAddress + static_cast<quint32>(index)).toString();
 }
 
+QString CBenchFleet::url(int index, const QString& path) const
+{
+    return QStringLiteral("http://%1:%2%3").arg(ip(index)).arg(m_httpPort).arg(path);
+}
+
 std::deque<std::shared_ptr<CDeviceInfo>> CBenchFleet::devices(const Customize& customize) const
 {
     std::deque<std::shared_ptr<CDeviceInfo>> list;

@@ -37,6 +37,8 @@ public:
 
     int count() const { return m_count; }
     QString ip(int index) const;
+    // http://IP:PORT followed by path, for the device at index.
+    QString url(int index, const QString& path) const;
     quint16 httpPort() const { return m_httpPort; }
     CDeviceSimulator& simulator() { return m_simulator; }
 
