@@ -10,8 +10,9 @@
 
 #include "CAppendedDataModel.h"
 #include "CBatchSetupPageCtrl.h"
-#include "CBenchArguments.h"
+#include "CBenchApplication.h"
 #include "CBenchFleet.h"
+#include "CBenchSettings.h"
 #include "CCorvaneTableStatus.h"
 #include "CCurlParallel.h"
 #include "CDeviceInfo.h"
@@ -23,14 +24,11 @@
 #include "CSetDevicesParamsCtrl.h"
 #include "CSetupContentManager.h"
 #include "CSideBySide.h"
-#include "Settings.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -42,14 +40,10 @@ const QStringList kModels{"QD8182", "QB9365", "QF8360", "QZ9185"};
 
 int main(int argc, char* argv[])
 {
-    CBenchFleet::prepareProcess();
-    QGuiApplication app(argc, argv);
-    const CBenchArguments arguments;
+    CBenchApplication app(argc, argv);
+    const CBenchArguments& arguments = app.benchArguments();
     const int count = arguments.number(0, 1000);
-    {
-        QSettings settings(settingsFilePath(), QSettings::IniFormat);
-        settings.setValue("batchSetDevicesTimeoutMS", 120000);
-    }
+    const CBenchSettings settings({{"batchSetDevicesTimeoutMS", 120000}});
 
     // The sample pack, installed into a directory of this run.
     QTemporaryDir appDir, tempDir, dir;
@@ -156,6 +150,5 @@ int main(int argc, char* argv[])
     if (finished)
         sides.print("run");
     std::printf("slowest start() (list built)   %lld ms\n", static_cast<long long>(slowestStartMs));
-    QFile::remove(settingsFilePath());
     return !finished ? 1 : sides.oursOk() ? 0 : 2;
 }

@@ -11,7 +11,7 @@
 // package runs every device loses its modules again, so that every run installs afresh.
 
 #include "CAppendedDataModel.h"
-#include "CBenchArguments.h"
+#include "CBenchApplication.h"
 #include "CBenchFleet.h"
 #include "CCurlParallel.h"
 #include "CDeviceInfo.h"
@@ -29,7 +29,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -152,9 +151,8 @@ int runPackage(int count, int megabytes, int rounds)
 
 int main(int argc, char* argv[])
 {
-    CBenchFleet::prepareProcess();
-    QGuiApplication app(argc, argv);
-    const CBenchArguments arguments;
+    CBenchApplication app(argc, argv);
+    const CBenchArguments& arguments = app.benchArguments();
     const QString mode = arguments.text(0, QStringLiteral("discovery"));
     const int count = arguments.number(1, 500);
     if (mode == QLatin1String("package"))

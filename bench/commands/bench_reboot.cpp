@@ -9,8 +9,9 @@
 // time and the rest (waiting for a core or for a lock held by a network thread, which a loaded
 // machine stretches).
 
-#include "CBenchArguments.h"
+#include "CBenchApplication.h"
 #include "CBenchFleet.h"
+#include "CBenchSettings.h"
 #include "CCurlParallel.h"
 #include "CDeviceInfo.h"
 #include "CDeviceSortFilterModel.h"
@@ -19,30 +20,22 @@
 #include "CPageRun.h"
 #include "CRebootPageCtrl.h"
 #include "CSideBySide.h"
-#include "Settings.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QGuiApplication>
-#include <QSettings>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    CBenchFleet::prepareProcess();
-    QGuiApplication app(argc, argv);
-    const CBenchArguments arguments;
+    CBenchApplication app(argc, argv);
+    const CBenchArguments& arguments = app.benchArguments();
     const int count = arguments.number(0, 1000);
     const int restartMs = 1000;
 
     // Short waits for the verification passes: the restart takes restartMs on the simulator.
-    {
-        QSettings settings(settingsFilePath(), QSettings::IniFormat);
-        settings.setValue("restartTimeoutMs", 60000);
-        settings.setValue("verifyRestartSleepMs", 1500);
-        settings.setValue("verifyRestartTimeoutMS", 30000);
-        settings.setValue("verifyRestartRetryTimes", 20);
-    }
+    const CBenchSettings settings({{"restartTimeoutMs", 60000},
+                                   {"verifyRestartSleepMs", 1500},
+                                   {"verifyRestartTimeoutMS", 30000},
+                                   {"verifyRestartRetryTimes", 20}});
 
     CBenchFleet fleet(CBenchFleet::address(127, 0, 22, 0), count);
     if (!fleet.start({"--restart-ms", QString::number(restartMs), "--no-modules"}))
@@ -89,6 +82,5 @@ int main(int argc, char* argv[])
         sides.print("reboot commands");
     std::printf("slowest whole run              %lld ms; most devices failed in a run %d\n",
                 static_cast<long long>(worstTotalMs), worstFailures);
-    QFile::remove(settingsFilePath());
     return finished ? 0 : 1;
 }

@@ -12,8 +12,9 @@
 // devices x MB of memory itself; the program streams the file.
 
 #include "CAppendedDataModel.h"
-#include "CBenchArguments.h"
+#include "CBenchApplication.h"
 #include "CBenchFleet.h"
+#include "CBenchSettings.h"
 #include "CCorvaneTableStatus.h"
 #include "CCurlParallel.h"
 #include "CDeviceInfo.h"
@@ -25,32 +26,25 @@
 #include "CPageRun.h"
 #include "CSetDevicesCtrl.h"
 #include "CSideBySide.h"
-#include "Settings.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QJsonObject>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    CBenchFleet::prepareProcess();
-    QGuiApplication app(argc, argv);
-    const CBenchArguments arguments;
+    CBenchApplication app(argc, argv);
+    const CBenchArguments& arguments = app.benchArguments();
     const int count = arguments.number(0, 200);
     const int megabytes = arguments.number(1, 64);
     const int restartMs = 1000;
-    {
-        QSettings settings(settingsFilePath(), QSettings::IniFormat);
-        settings.setValue("uploadFirmwareTimeoutMs", 600000);
-        settings.setValue("verifyFirmwareSleepMs", 1000);
-        settings.setValue("verifyFirmwareTimeoutMS", 30000);
-        settings.setValue("verifyFirmwareRetryTimes", 60);
-    }
+    const CBenchSettings settings({{"uploadFirmwareTimeoutMs", 600000},
+                                   {"verifyFirmwareSleepMs", 1000},
+                                   {"verifyFirmwareTimeoutMS", 30000},
+                                   {"verifyFirmwareRetryTimes", 60}});
 
     QTemporaryDir dir;
     const QString firmwarePath = dir.filePath("QD8182-QXOR-0205a.pkg");
@@ -132,6 +126,5 @@ int main(int argc, char* argv[])
     if (finished)
         sides.print("uploads");
     std::printf("slowest whole run              %lld ms\n", static_cast<long long>(slowestTotalMs));
-    QFile::remove(settingsFilePath());
     return !finished ? 1 : sides.oursOk() ? 0 : 2;
 }

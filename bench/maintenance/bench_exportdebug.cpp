@@ -11,7 +11,7 @@
 // gives each transfer the same time-out). Devices on 127.0.130.0 and up. The files go to a
 // temporary folder, emptied after every run.
 
-#include "CBenchArguments.h"
+#include "CBenchApplication.h"
 #include "CBenchFleet.h"
 #include "CCurlParallel.h"
 #include "CDeviceInfo.h"
@@ -26,7 +26,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -58,9 +57,8 @@ QString takeFiles(const QString& folder)
 
 int main(int argc, char* argv[])
 {
-    CBenchFleet::prepareProcess();
-    QGuiApplication app(argc, argv);
-    const CBenchArguments arguments;
+    CBenchApplication app(argc, argv);
+    const CBenchArguments& arguments = app.benchArguments();
     const int count = arguments.number(0, 500);
     const int reportMb = arguments.number(1, 4);
     const int inFlight = arguments.number(2, -1);

@@ -3,7 +3,7 @@
 //
 //     bench_exportdevices [devices] [--rounds N]    (default 1000, 2 rounds, on 127.0.126.0 and up)
 
-#include "CBenchArguments.h"
+#include "CBenchApplication.h"
 #include "CBenchFleet.h"
 #include "CCurlParallel.h"
 #include "CDeviceInfo.h"
@@ -15,7 +15,6 @@
 #include "CSideBySide.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <cstdio>
@@ -31,9 +30,8 @@ const char* const kQuery =
 
 int main(int argc, char* argv[])
 {
-    CBenchFleet::prepareProcess();
-    QGuiApplication app(argc, argv);
-    const CBenchArguments arguments;
+    CBenchApplication app(argc, argv);
+    const CBenchArguments& arguments = app.benchArguments();
     const int count = arguments.number(0, 1000);
 
     CBenchFleet fleet(CBenchFleet::address(127, 0, 126, 0), count);

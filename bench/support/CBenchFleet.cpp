@@ -12,7 +12,6 @@
 #include <QJsonValue>
 #include <QThread>
 #include <cstdio>
-#include <sys/resource.h>
 
 CBenchFleet::CBenchFleet(quint32 firstAddress, int count)
     : m_firstAddress(firstAddress), m_count(count)
@@ -21,17 +20,6 @@ CBenchFleet::CBenchFleet(quint32 firstAddress, int count)
 quint32 CBenchFleet::address(quint8 a, quint8 b, quint8 c, quint8 d)
 {
     return (quint32(a) << 24) | (quint32(b) << 16) | (quint32(c) << 8) | quint32(d);
-}
-
-void CBenchFleet::prepareProcess()
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("PYXERA_LOOPBACK_ONLY", "1");
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
 }
 
 bool CBenchFleet::start(const QStringList& options, int timeoutMs)

@@ -14,7 +14,6 @@ class CMainDeviceChain;
 // A simulated fleet on consecutive loopback addresses, one HTTP port for all, and the same
 // devices as the main list holds them (default account root/ardmere1).
 //
-//     CBenchFleet::prepareProcess();            // before the QGuiApplication
 //     CBenchFleet fleet(CBenchFleet::address(127, 0, 22, 0), count);
 //     if (!fleet.start({"--restart-ms", "1000"}))
 //         return 1;
@@ -27,9 +26,6 @@ public:
     CBenchFleet(quint32 firstAddress, int count);
 
     static quint32 address(quint8 a, quint8 b, quint8 c, quint8 d);
-    // Offscreen platform, discovery on loopback only, and as many open files as allowed (a
-    // fleet of a thousand needs as many sockets at once).
-    static void prepareProcess();
 
     // Starts the simulator with options beside the count, addresses and ports (HTTPS and
     // discovery off unless the options name them); says why on stderr when it fails.
