@@ -111,9 +111,8 @@ int runPackage(int count, int megabytes, int rounds)
     CMainDeviceChain chain;
 
     CCurlParallel curl(300);
-    for (int i = 0; i < count; ++i)
-        curl.add(fleet.url(i, QStringLiteral("/cgi-bin/admin/upload_zapk.cgi")),
-                 {QStringLiteral("form = \"uploadZapk=@%1\"").arg(packagePath)});
+    for (const QString& url : fleet.urls(QStringLiteral("/cgi-bin/admin/upload_zapk.cgi")))
+        curl.add(url, {QStringLiteral("form = \"uploadZapk=@%1\"").arg(packagePath)});
 
     CSideBySide sides(curl, rounds);
     sides.setOurs([&]() {

@@ -45,9 +45,8 @@ int main(int argc, char* argv[])
                [](CDeviceInfo& d, int) { d.firmwareInfo = QStringLiteral("QD8182-QXOR-0104a"); });
 
     CCurlParallel curl(1000);
-    for (int i = 0; i < count; ++i)
-        curl.add(fleet.url(i, QStringLiteral("/cgi-bin/admin/setparam.cgi")),
-                 {QStringLiteral("data = \"system_reset=1\"")});
+    for (const QString& url : fleet.urls(QStringLiteral("/cgi-bin/admin/setparam.cgi")))
+        curl.add(url, {QStringLiteral("data = \"system_reset=1\"")});
 
     qint64 worstTotalMs = 0;
     int worstFailures = 0;

@@ -74,9 +74,8 @@ int main(int argc, char* argv[])
     // curl caps --parallel-max at 300.
     CCurlParallel curl(300);
     curl.setTimeoutMs(600000);
-    for (int i = 0; i < count; ++i)
-        curl.add(fleet.url(i, QStringLiteral("/cgi-bin/admin/upgrade.cgi")),
-                 {QStringLiteral("form = \"fimage=@%1\"").arg(firmwarePath)});
+    for (const QString& url : fleet.urls(QStringLiteral("/cgi-bin/admin/upgrade.cgi")))
+        curl.add(url, {QStringLiteral("form = \"fimage=@%1\"").arg(firmwarePath)});
 
     qint64 slowestTotalMs = 0;
     CSideBySide sides(curl, arguments.rounds());

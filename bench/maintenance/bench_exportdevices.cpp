@@ -42,9 +42,9 @@ int main(int argc, char* argv[])
                [](CDeviceInfo& d, int) { d.firmwareInfo = QStringLiteral("QD8182-QXOR-0104a"); });
 
     CCurlParallel curl(1000);
-    for (int i = 0; i < count; ++i)
-        curl.add(
-            fleet.url(i, QStringLiteral("/cgi-bin/admin/getparam.cgi?") + QLatin1String(kQuery)));
+    for (const QString& url :
+         fleet.urls(QStringLiteral("/cgi-bin/admin/getparam.cgi?") + QLatin1String(kQuery)))
+        curl.add(url);
 
     QTemporaryDir dir;
     CSideBySide sides(curl, arguments.rounds());

@@ -47,6 +47,14 @@ QString CBenchFleet::url(int index, const QString& path) const
     return QStringLiteral("http://%1:%2%3").arg(ip(index)).arg(m_httpPort).arg(path);
 }
 
+QStringList CBenchFleet::urls(const QString& path) const
+{
+    QStringList list;
+    for (int i = 0; i < m_count; ++i)
+        list << url(i, path);
+    return list;
+}
+
 std::deque<std::shared_ptr<CDeviceInfo>> CBenchFleet::devices(const Customize& customize) const
 {
     std::deque<std::shared_ptr<CDeviceInfo>> list;

@@ -35,6 +35,8 @@ public:
     QString ip(int index) const;
     // http://IP:PORT followed by path, for the device at index.
     QString url(int index, const QString& path) const;
+    // The same path on every device, in the fleet's order.
+    QStringList urls(const QString& path) const;
     quint16 httpPort() const { return m_httpPort; }
     CDeviceSimulator& simulator() { return m_simulator; }
 
