@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
                                     .arg(totalMs)
                                     .arg(page.errorCount())};
     });
-    sides.setSettle([&]() { return fleet.waitAllOnline(60000); });
+    sides.setSettle([&]() { return fleet.waitAllRestarted(60000); });
 
     std::printf("devices                        %d (restart %d ms, first poll after 1500 ms)\n",
                 count, restartMs);

@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
     });
     // Back and on the old version, so that every run upgrades the same fleet.
     sides.setSettle([&]() {
-        if (!fleet.waitAllOnline(120000))
+        if (!fleet.waitAllRestarted(120000))
             return false;
         for (int i = 0; i < count; ++i) {
             if (!fleet.simulator().setState(fleet.ip(i), {{"firmwareVersion", "0104a"}}))

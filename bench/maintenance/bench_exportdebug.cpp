@@ -70,10 +70,13 @@ int main(int argc, char* argv[])
     CBenchFleet fleet(CBenchFleet::address(127, 0, 130, 0), count);
     if (!fleet.start({"--report-bytes", QString::number(reportMb * 1024 * 1024)}))
         return 1;
-    const QJsonArray listing = fleet.simulator().devices();
+    // The records as discovery would have filled them: model, MAC and firmware of each device.
+    QHash<QString, QJsonObject> listing;
+    for (const QJsonValue& d : fleet.simulator().devices())
+        listing.insert(d.toObject().value("ip").toString(), d.toObject());
     CMainDeviceChain chain;
-    fleet.fill(chain, [&](CDeviceInfo& device, int i) {
-        const QJsonObject d = listing.at(i).toObject();
+    fleet.fill(chain, [&](CDeviceInfo& device, int) {
+        const QJsonObject d = listing.value(device.ip);
         device.model = d.value("model").toString();
         device.mac = d.value("mac").toString();
         device.firmwareInfo = d.value("firmware").toString();

@@ -8,8 +8,10 @@
 #include "CModelCtrl.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QHostAddress>
-#include <QJsonValue>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QThread>
 #include <cstdio>
 
@@ -77,16 +79,26 @@ void CBenchFleet::fill(CMainDeviceChain& chain, const Customize& customize) cons
     chain.modelCtrl()->selectAll();
 }
 
-bool CBenchFleet::waitAllOnline(int timeoutMs)
+bool CBenchFleet::waitAllRestarted(int timeoutMs)
 {
+    m_restarts.resize(m_count);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
-        int online = 0;
+        QHash<QString, QJsonObject> byIp;
         for (const QJsonValue& d : m_simulator.devices())
-            online += d.toObject().value("state").toString() == "online" ? 1 : 0;
-        if (online >= m_count)
+            byIp.insert(d.toObject().value("ip").toString(), d.toObject());
+        int back = 0;
+        for (int i = 0; i < m_count; ++i) {
+            const QJsonObject d = byIp.value(ip(i));
+            back += d.value("restarts").toInt() > m_restarts.at(i) &&
+                    d.value("state").toString() == QLatin1String("online");
+        }
+        if (back == m_count) {
+            for (int i = 0; i < m_count; ++i)
+                m_restarts[i] = byIp.value(ip(i)).value("restarts").toInt();
             return true;
+        }
         QThread::msleep(200);
     }
     return false;

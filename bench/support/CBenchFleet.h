@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -43,12 +44,15 @@ public:
     std::deque<std::shared_ptr<CDeviceInfo>> devices(const Customize& customize = {}) const;
     // Lists devices() in the chain and selects them all.
     void fill(CMainDeviceChain& chain, const Customize& customize = {}) const;
-    // Until every device is online again (after a restart); false on time-out.
-    bool waitAllOnline(int timeoutMs);
+    // Until every device has restarted since the last call (or the start) and is online again;
+    // false on time-out. The restart is counted, not caught: a device may still answer for a
+    // moment after it accepted a restart (an upgrade goes down after upgradeGoDownMs).
+    bool waitAllRestarted(int timeoutMs);
 
 private:
     quint32 m_firstAddress;
     int m_count;
     quint16 m_httpPort = 0;
+    QVector<int> m_restarts;
     CDeviceSimulator m_simulator;
 };

@@ -16,7 +16,7 @@
 //
 //     CSideBySide sides(curl, arguments.rounds());
 //     sides.setOurs([&]() { ... run the page to its end ...; return CSideBySide::Run{ms, ok}; });
-//     sides.setSettle([&]() { return fleet.waitAllOnline(60000); });
+//     sides.setSettle([&]() { return fleet.waitAllRestarted(60000); });
 //     if (!sides.run())
 //         return 1;
 //     sides.print("reboot commands");
