@@ -74,11 +74,11 @@ void CSideBySide::print(const char* label) const
 {
     const qint64 ours = oursMedianMs();
     const qint64 curl = curlMedianMs();
-    std::printf("%s (program), median of %d  %lld ms\n", label, m_rounds,
-                static_cast<long long>(ours));
-    std::printf("same requests (%s), median  %lld ms\n", qPrintable(m_curl.describe()),
-                static_cast<long long>(curl));
-    std::printf("ratio of medians program / curl  %.2f\n",
+    std::printf("median of %d, program          %lld ms (%s)\n", m_rounds,
+                static_cast<long long>(ours), label);
+    std::printf("median of %d, curl             %lld ms (%s, same requests)\n", m_rounds,
+                static_cast<long long>(curl), qPrintable(m_curl.describe()));
+    std::printf("ratio of medians program/curl  %.2f\n",
                 curl > 0 && ours >= 0 ? double(ours) / double(curl) : 0.0);
     std::printf("longest GUI-thread stall       %.1f ms (%.1f ms of it the GUI thread's own CPU "
                 "time; round %d of ours, %.0f ms into it, monotonic clock %.6f s); %d above "
