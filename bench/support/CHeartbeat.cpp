@@ -36,12 +36,6 @@ void CHeartbeat::stop()
     m_timer.stop();
 }
 
-void CHeartbeat::reset()
-{
-    m_worstNs = m_worstCpuNs = m_worstAtNs = m_worstAtMonotonicNs = m_busiestCpuNs = 0;
-    m_worstRun = m_over50 = 0;
-}
-
 void CHeartbeat::beat()
 {
     const qint64 now = m_clock.nsecsElapsed();

@@ -8,10 +8,9 @@
 // the CPU time the GUI thread itself used between two beats is recorded too: that part is the
 // program's work.
 //
-// The figures cover every run between start() and stop() since the last reset(); "into the run"
-// counts from the start() of the run that held the worst stall. To see what filled it, record
-// with `perf record -k CLOCK_MONOTONIC --call-graph dwarf` and look at the GUI thread around
-// worstAtMonotonicS().
+// The figures cover every run between start() and stop(); "into the run" counts from the start() of
+// the run that held the worst stall. To see what filled it, record with `perf record -k
+// CLOCK_MONOTONIC --call-graph dwarf` and look at the GUI thread around worstAtMonotonicS().
 class CHeartbeat
 {
 public:
@@ -19,7 +18,6 @@ public:
 
     void start();
     void stop();
-    void reset();
 
     double worstStallMs() const { return m_worstNs / 1e6; }
     double worstStallCpuMs() const { return m_worstCpuNs / 1e6; }
