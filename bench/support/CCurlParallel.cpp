@@ -11,6 +11,10 @@ void CCurlParallel::add(const QString& url, const QStringList& options, const QS
     if (m_requests++ > 0)
         m_config += "next\n";
     QString text = QStringLiteral("url = \"%1\"\ndigest\nuser = \"root:ardmere1\"\n").arg(url);
+    // Per request: "next" starts every request afresh, so an option given once on the command
+    // line would bind only the first one.
+    if (m_maxTimeS > 0)
+        text += QStringLiteral("max-time = %1\n").arg(m_maxTimeS);
     for (const QString& option : options)
         text += option + QLatin1Char('\n');
     text += QStringLiteral("output = \"%1\"\nwrite-out = \"%{http_code}\\n\"\n")
@@ -38,8 +42,6 @@ CCurlParallel::Result CCurlParallel::run()
     }
     QStringList arguments{"--silent", "--parallel", "--parallel-max",
                           QString::number(m_parallelMax)};
-    if (m_maxTimeS > 0)
-        arguments << QStringLiteral("--max-time") << QString::number(m_maxTimeS);
     arguments << QStringLiteral("-K") << path;
     QProcess curl;
     QElapsedTimer clock;

@@ -27,6 +27,7 @@ public:
     // goes to output (a file name), or nowhere.
     void add(const QString& url, const QStringList& options = {}, const QString& output = {});
     // Each transfer gives up after seconds (curl --max-time), as the program's time-out does.
+    // Set before the first add(): it is an option of every request.
     void setMaxTimeS(int seconds) { m_maxTimeS = seconds; }
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     int requestCount() const { return m_requests; }
