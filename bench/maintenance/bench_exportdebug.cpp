@@ -1,149 +1,131 @@
-// Debug export of a simulated fleet whose server reports are several MB: wall time and the
-// program's peak resident memory.
+// Debug export of a simulated fleet whose server reports are several MB, against curl
+// downloading the same files to disk in the same run: wall times and the program's peak resident
+// memory.
 //
-//     bench_exportdebug [devices] [report MB] [devices in flight]
-//                       (default 500, 4, the controller's own bound; 0: every device at once)
+//     bench_exportdebug [devices] [report MB] [devices in flight] [--silent N] [--rounds N]
+//                       (default 500, 4, the controller's own bound, 0 silent, 2 rounds;
+//                        in flight 0: every device at once)
 //
-// Devices on 127.0.130.0 and up. The files go to a temporary folder that is removed at the end.
+// --silent N: N devices spread over the fleet accept connections and never answer, so that the
+// run shows what they cost the others (each holds one place in flight until its time-out; curl
+// gives each transfer the same time-out). Devices on 127.0.130.0 and up. The files go to a
+// temporary folder, emptied after every run.
 
+#include "CBenchApplication.h"
+#include "CBenchFleet.h"
+#include "CCurlParallel.h"
 #include "CDeviceInfo.h"
-#include "CDeviceListModel.h"
-#include "CDeviceSimulator.h"
 #include "CDeviceSortFilterModel.h"
 #include "CExportDebugCtrl.h"
 #include "CExportDebugPageCtrl.h"
-#include "CFreePort.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CPageRun.h"
+#include "CSideBySide.h"
 
+#include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
-#include <QHostAddress>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
-const quint32 kFirstAddress = (127u << 24) | (130u << 8); // 127.0.130.0
-
-QString deviceIp(int i)
+// Files and bytes below folder, which is emptied.
+QString takeFiles(const QString& folder)
 {
-    return QHostAddress(kFirstAddress + static_cast<quint32>(i)).toString();
-}
-
-qint64 statusKb(const char* key)
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+    qint64 bytes = 0;
+    int files = 0;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+        ++files;
     }
-    return -1;
-}
-
-// Starts a new peak: VmHWM counts from here on.
-void resetPeak()
-{
-    QFile file(QStringLiteral("/proc/self/clear_refs"));
-    if (file.open(QIODevice::WriteOnly))
-        file.write("5");
-}
-
-void raiseFileLimit()
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        QDir(dir.filePath(entry)).removeRecursively();
+        QFile::remove(dir.filePath(entry));
     }
+    return QStringLiteral("%1 files, %2 MB").arg(files).arg(bytes / 1048576.0, 0, 'f', 1);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("PYXERA_LOOPBACK_ONLY", "1");
-    QGuiApplication app(argc, argv);
-    raiseFileLimit();
-    const int count = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 500;
-    const int reportMb = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 4;
-    const int inFlight = argc > 3 ? QString::fromLatin1(argv[3]).toInt() : -1;
+    CBenchApplication app(argc, argv);
+    const CBenchArguments& arguments = app.benchArguments();
+    const int count = arguments.number(0, 500);
+    const int reportMb = arguments.number(1, 4);
+    const int inFlight = arguments.number(2, -1);
+    const int silent = qBound(0, arguments.option(QStringLiteral("silent"), 0), count);
+    const int window = inFlight == 0  ? count
+                       : inFlight > 0 ? inFlight
+                                      : CExportDebugCtrl::kDefaultDevicesInFlight;
 
-    const quint16 httpPort = CFreePort::tcp(QHostAddress(deviceIp(0)));
-    CDeviceSimulator sim;
-    if (!sim.start({"--count", QString::number(count), "--first-ip", deviceIp(0), "--http-port",
-                    QString::number(httpPort), "--https-port", "0", "--discovery-port", "0",
-                    "--report-bytes", QString::number(reportMb * 1024 * 1024)},
-                   60000)) {
-        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.errorString()));
+    CBenchFleet fleet(CBenchFleet::address(127, 0, 130, 0), count);
+    if (!fleet.start({"--report-bytes", QString::number(reportMb * 1024 * 1024)}))
         return 1;
-    }
+    // The records as discovery would have filled them: model, MAC and firmware of each device.
+    QHash<QString, QJsonObject> listing;
+    for (const QJsonValue& d : fleet.simulator().devices())
+        listing.insert(d.toObject().value("ip").toString(), d.toObject());
     CMainDeviceChain chain;
-    std::deque<std::shared_ptr<CDeviceInfo>> devices;
-    for (const QJsonValue& value : sim.devices()) {
-        const QJsonObject d = value.toObject();
-        auto device = std::make_shared<CDeviceInfo>();
-        device->ip = d.value("ip").toString();
-        device->model = d.value("model").toString();
-        device->mac = d.value("mac").toString();
-        device->firmwareInfo = d.value("firmware").toString();
-        device->username = QStringLiteral("root");
-        device->password = QStringLiteral("ardmere1");
-        device->httpPort = httpPort;
-        devices.push_back(device);
+    fleet.fill(chain, [&](CDeviceInfo& device, int) {
+        const QJsonObject d = listing.value(device.ip);
+        device.model = d.value("model").toString();
+        device.mac = d.value("mac").toString();
+        device.firmwareInfo = d.value("firmware").toString();
+    });
+    for (int k = 0; k < silent; ++k) {
+        if (!fleet.simulator().setFault(fleet.ip(k * count / silent), QStringLiteral("silent")))
+            return 1;
     }
-    chain.listModel()->ResetList(devices);
-    chain.modelCtrl()->selectAll();
+
+    // The same four downloads a camera gets, at most as many devices at once as the window.
+    QTemporaryDir curlRoot;
+    CCurlParallel curl(window * 4);
+    curl.setMaxTimeS(30);
+    for (int i = 0; i < count; ++i) {
+        for (const char* path :
+             {"/cgi-bin/admin/export_backup.cgi", "/cgi-bin/admin/export_report.cgi",
+              "/VCA/cgi-bin/export_file.cgi", "/VCA/cgi-bin/export_log.cgi"}) {
+            curl.add(fleet.url(i, QLatin1String(path)), {},
+                     curlRoot.filePath(QString::number(i) + QString(path).replace('/', '_')));
+        }
+    }
 
     QTemporaryDir root;
-    CExportDebugPageCtrl page;
-    page.SetMainModelCtrl(chain.modelCtrl());
-    page.enterPage();
-    page.setExportRootDirToUrl(QUrl::fromLocalFile(root.path()));
-    if (inFlight == 0)
-        page.DevicesCtrl()->SetDevicesInFlight(count);
-    else if (inFlight > 0)
-        page.DevicesCtrl()->SetDevicesInFlight(inFlight);
+    CSideBySide sides(curl, arguments.rounds());
+    sides.setOurs([&]() {
+        CExportDebugPageCtrl page;
+        page.SetMainModelCtrl(chain.modelCtrl());
+        page.enterPage();
+        page.setExportRootDirToUrl(QUrl::fromLocalFile(root.path()));
+        if (inFlight >= 0)
+            page.DevicesCtrl()->SetDevicesInFlight(window);
+        const qint64 ms = CPageRun::untilCompleted(page, [&]() { page.start(); });
+        return CSideBySide::Run{ms, page.errorCount() == silent,
+                                QStringLiteral("(%1 written, %2 devices failed)")
+                                    .arg(takeFiles(root.path()))
+                                    .arg(page.errorCount())};
+    });
+    sides.setSettle([&]() {
+        takeFiles(curlRoot.path());
+        return true;
+    });
 
-    QEventLoop loop;
-    QObject::connect(&page, &CPageCtrl::completed, &loop, &QEventLoop::quit);
-    const qint64 rssBefore = statusKb("VmRSS:");
-    resetPeak();
-    QElapsedTimer clock;
-    clock.start();
-    page.start();
-    loop.exec();
-    const qint64 wallMs = clock.elapsed();
-    const qint64 peak = statusKb("VmHWM:");
-
-    qint64 bytes = 0;
-    int files = 0;
-    QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        bytes += it.fileInfo().size();
-        ++files;
-    }
-    std::printf("devices                  %d (report %d MB)\n", count, reportMb);
-    std::printf("devices in flight        %s\n",
-                inFlight == 0 ? "all"
-                : inFlight > 0
-                    ? qPrintable(QString::number(inFlight))
-                    : qPrintable(QString::number(CExportDebugCtrl::kDefaultDevicesInFlight)));
-    std::printf("wall time                %lld ms\n", static_cast<long long>(wallMs));
-    std::printf("written                  %d files, %.1f MB\n", files, bytes / 1048576.0);
-    std::printf("devices failed           %d\n", page.errorCount());
-    std::printf("resident memory          %lld kB before the run, peak %lld kB during it\n",
-                static_cast<long long>(rssBefore), static_cast<long long>(peak));
-    return page.errorCount() == 0 ? 0 : 1;
+    std::printf("devices                        %d (report %d MB, %d silent)\n", count, reportMb,
+                silent);
+    std::printf("devices in flight              %s\n",
+                inFlight == 0 ? "all" : qPrintable(QString::number(window)));
+    if (!sides.run())
+        return 1;
+    sides.print("debug export");
+    return sides.oursOk() ? 0 : 1;
 }
