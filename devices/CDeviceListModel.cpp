@@ -243,10 +243,10 @@ int CDeviceListModel::rowOfMac(const QString& mac) const
         const auto it = m_macRows.constFind(mac);
         if (it == m_macRows.constEnd())
             return -1;
-        const auto& device = m_devices[size_t(it.value())];
+        const size_t row = size_t(it.value());
         // A record is shared: its MAC may have been written past the model.
-        if (device && device->mac == mac)
-            return it.value();
+        if (row < m_devices.size() && m_devices[row] && m_devices[row]->mac == mac)
+            return int(row);
     }
     m_macRows.clear();
     m_macRows.reserve(int(m_devices.size()));
