@@ -1,6 +1,8 @@
 #include "CDeviceListModel.h"
 
+#include <QSet>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -9,6 +11,21 @@ namespace {
 void dropNullRecords(std::deque<std::shared_ptr<CDeviceInfo>>& list)
 {
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+// What setAddress does to a row, done to a pair of addresses held aside.
+void applyAddress(QString& ip, QString& aliasIp, const QString& text)
+{
+    if (text.startsWith(QLatin1String("169.254"), Qt::CaseSensitive))
+        aliasIp = text;
+    else
+        ip = text;
+}
+
+// Key of a row for the import's look-ups: exact address text and HTTP port.
+QString addressKey(const CDeviceInfo& device)
+{
+    return device.ip + QLatin1Char('\n') + QString::number(device.httpPort);
 }
 
 } // namespace
@@ -42,6 +59,8 @@ bool CDeviceListModel::setData(const QModelIndex& index, const QVariant& value, 
     if (!isValidRow(index) || !CDeviceInfo::isFieldRole(role))
         return false;
     m_devices[size_t(index.row())]->setValue(role, value);
+    if (role == CDeviceInfo::macRole)
+        forgetMacRows();
     // Deliberately no comparison with the old value: every write is announced.
     emit dataChanged(index, index, {role});
     return true;
@@ -68,6 +87,7 @@ bool CDeviceListModel::insertRows(int row, int count, const QModelIndex& parent)
     for (int i = 0; i < count; ++i)
         fresh.push_back(std::make_shared<CDeviceInfo>());
     m_devices.insert(m_devices.begin() + row, fresh.begin(), fresh.end());
+    forgetMacRows();
     endInsertRows();
     return true;
 }
@@ -78,6 +98,7 @@ bool CDeviceListModel::removeRows(int row, int count, const QModelIndex& parent)
         return false;
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     m_devices.erase(m_devices.begin() + row, m_devices.begin() + row + count);
+    forgetMacRows();
     endRemoveRows();
     return true;
 }
@@ -154,6 +175,7 @@ void CDeviceListModel::insertFront(std::deque<std::shared_ptr<CDeviceInfo>>& dev
         return;
     beginInsertRows(QModelIndex(), 0, int(deviceList.size()) - 1);
     m_devices.insert(m_devices.begin(), deviceList.begin(), deviceList.end());
+    forgetMacRows();
     endInsertRows();
 }
 
@@ -163,11 +185,13 @@ void CDeviceListModel::ResetList(std::deque<std::shared_ptr<CDeviceInfo>> device
     if (!m_devices.empty()) {
         beginRemoveRows(QModelIndex(), 0, int(m_devices.size()) - 1);
         m_devices.clear();
+        forgetMacRows();
         endRemoveRows();
     }
     if (!deviceList.empty()) {
         beginInsertRows(QModelIndex(), 0, int(deviceList.size()) - 1);
         m_devices = std::move(deviceList);
+        forgetMacRows();
         endInsertRows();
     }
 }
@@ -182,9 +206,15 @@ void CDeviceListModel::PushFrontIfNotExist(std::deque<std::shared_ptr<CDeviceInf
 {
     dropNullRecords(deviceList);
     // Incoming records are compared only with the rows already listed, not with each other.
+    QSet<QString> listed;
+    listed.reserve(int(m_devices.size()));
+    for (const auto& device : m_devices) {
+        if (device)
+            listed.insert(addressKey(*device));
+    }
     std::deque<std::shared_ptr<CDeviceInfo>> kept;
     for (auto& device : deviceList) {
-        if (findRow(device->ip, device->httpPort) < 0)
+        if (!listed.contains(addressKey(*device)))
             kept.push_back(std::move(device));
     }
     insertFront(kept);
@@ -203,26 +233,103 @@ void CDeviceListModel::PushBackRemoveExist(std::deque<std::shared_ptr<CDeviceInf
     const int first = rowCount();
     beginInsertRows(QModelIndex(), first, first + int(deviceList.size()) - 1);
     m_devices.insert(m_devices.end(), deviceList.begin(), deviceList.end());
+    forgetMacRows();
     endInsertRows();
+}
+
+int CDeviceListModel::rowOfMac(const QString& mac) const
+{
+    if (m_macRowsValid) {
+        const auto it = m_macRows.constFind(mac);
+        if (it == m_macRows.constEnd())
+            return -1;
+        const size_t row = size_t(it.value());
+        // A record is shared: its MAC may have been written past the model.
+        if (row < m_devices.size() && m_devices[row] && m_devices[row]->mac == mac)
+            return int(row);
+    }
+    m_macRows.clear();
+    m_macRows.reserve(int(m_devices.size()));
+    for (size_t i = 0; i < m_devices.size(); ++i) {
+        if (m_devices[i] && !m_macRows.contains(m_devices[i]->mac))
+            m_macRows.insert(m_devices[i]->mac, int(i));
+    }
+    m_macRowsValid = true;
+    return m_macRows.value(mac, -1);
 }
 
 void CDeviceListModel::appendDevice(std::shared_ptr<CDeviceInfo> device)
 {
     if (!device)
         return;
-    for (size_t i = 0; i < m_devices.size(); ++i) {
-        if (m_devices[i] && m_devices[i]->mac == device->mac) {
-            const int row = int(i);
-            // Writing the old address first and the new one second leaves ip = the normal address
-            // and aliasIp = the link-local one, whichever of the two answered first.
-            const QString oldIp = m_devices[i]->ip;
-            setAddress(row, oldIp);
-            setAddress(row, device->ip);
-            return;
-        }
+    const int found = rowOfMac(device->mac);
+    if (found >= 0) {
+        // Writing the old address first and the new one second leaves ip = the normal address
+        // and aliasIp = the link-local one, whichever of the two answered first.
+        const QString oldIp = m_devices[size_t(found)]->ip;
+        setAddress(found, oldIp);
+        setAddress(found, device->ip);
+        return;
     }
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
+    m_macRows.insert(device->mac, row);
     m_devices.push_back(std::move(device));
+    endInsertRows();
+}
+
+void CDeviceListModel::appendDevices(std::deque<std::shared_ptr<CDeviceInfo>> devices)
+{
+    struct Addresses
+    {
+        QString ip;
+        QString aliasIp;
+    };
+    // Listed rows the batch names, with their addresses as the batch leaves them.
+    std::map<int, Addresses> touched;
+    std::vector<std::shared_ptr<CDeviceInfo>> fresh;
+    QHash<QString, size_t> freshByMac;
+    for (auto& device : devices) {
+        if (!device)
+            continue;
+        const int row = rowOfMac(device->mac);
+        if (row >= 0) {
+            auto it = touched.find(row);
+            if (it == touched.end()) {
+                const CDeviceInfo& listed = *m_devices[size_t(row)];
+                it = touched.emplace(row, Addresses{listed.ip, listed.aliasIp}).first;
+            }
+            Addresses& now = it->second;
+            const QString oldIp = now.ip;
+            applyAddress(now.ip, now.aliasIp, oldIp);
+            applyAddress(now.ip, now.aliasIp, device->ip);
+            continue;
+        }
+        const auto early = freshByMac.constFind(device->mac);
+        if (early != freshByMac.constEnd()) {
+            CDeviceInfo& first = *fresh[early.value()];
+            const QString oldIp = first.ip;
+            applyAddress(first.ip, first.aliasIp, oldIp);
+            applyAddress(first.ip, first.aliasIp, device->ip);
+            continue;
+        }
+        freshByMac.insert(device->mac, fresh.size());
+        fresh.push_back(std::move(device));
+    }
+
+    for (const auto& [row, now] : touched) {
+        const CDeviceInfo& listed = *m_devices[size_t(row)];
+        if (listed.ip != now.ip)
+            setData(index(row, 0), now.ip, CDeviceInfo::ipRole);
+        if (listed.aliasIp != now.aliasIp)
+            setData(index(row, 0), now.aliasIp, CDeviceInfo::aliasIpRole);
+    }
+    if (fresh.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + int(fresh.size()) - 1);
+    for (size_t i = 0; i < fresh.size(); ++i)
+        m_macRows.insert(fresh[i]->mac, first + int(i));
+    m_devices.insert(m_devices.end(), fresh.begin(), fresh.end());
     endInsertRows();
 }

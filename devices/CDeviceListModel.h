@@ -3,6 +3,7 @@
 #include "CDeviceInfo.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 
 // The flat list of device records; row i is record i. Every table of devices is a proxy over a
 // model of this kind. Records are shared, so a record handed in through a slot is the same object
@@ -44,11 +45,22 @@ public slots:
     // Discovery's identity rule: a record whose MAC is already listed only updates that row's
     // addresses; any other record is appended.
     void appendDevice(std::shared_ptr<CDeviceInfo> device);
+    // The same rule for many answers at once, taken in their order: all new devices enter with one
+    // insertion at the end. A listed row is rewritten only where its addresses end up different,
+    // so a round that repeats every answer announces nothing.
+    void appendDevices(std::deque<std::shared_ptr<CDeviceInfo>> devices);
 
 private:
     bool isValidRow(const QModelIndex& index) const;
     int findRow(const QString& ip, quint16 httpPort) const;
     void insertFront(std::deque<std::shared_ptr<CDeviceInfo>>& deviceList);
+    // The first row with this MAC, or -1.
+    int rowOfMac(const QString& mac) const;
+    void forgetMacRows() { m_macRowsValid = false; }
 
     std::deque<std::shared_ptr<CDeviceInfo>> m_devices;
+    // First row of each MAC. Built when first needed and dropped by every change that moves rows
+    // or writes a MAC, except appends, which extend it.
+    mutable QHash<QString, int> m_macRows;
+    mutable bool m_macRowsValid = false;
 };

@@ -149,6 +149,7 @@ void CImportDeviceCtrl::importJobs(const QVariantList& jobs)
         emit alreadyExists(existing);
     if (remaining.isEmpty()) {
         m_jobs.clear();
+        m_jobByTag.clear();
         emit allImportSucceeded();
         emit importDevicesFinished();
         return;
@@ -177,6 +178,10 @@ bool CImportDeviceCtrl::addOne(const QString& ip, const QString& username, const
 void CImportDeviceCtrl::query(const QVariantList& jobs)
 {
     m_jobs = jobs;
+    m_jobByTag.clear();
+    m_jobByTag.reserve(jobs.size());
+    for (int i = jobs.size() - 1; i >= 0; --i)
+        m_jobByTag.insert(CRequestContext(jobs.at(i)).row().toString(), i);
     m_getParamCtrl->SetPath(QStringLiteral("/cgi-bin/admin/getparam.cgi"));
     m_getParamCtrl->SetParameters({QStringLiteral("system_info_extendedmodelname"),
                                    QStringLiteral("system_info_serialnumber"),
@@ -194,20 +199,18 @@ void CImportDeviceCtrl::getParamResultHandler(const QVariant& row,
                                               CHttpClient2::ENetworkError result,
                                               const QVariant& response)
 {
-    const QString tag = row.toString();
-    for (int i = 0; i < m_jobs.size(); ++i) {
-        QVariantMap job = m_jobs.at(i).toMap();
-        if (CRequestContext(job).row().toString() != tag)
-            continue;
-        const int code = codeFor(result, kResultCodes);
-        const ParamPairs pairs =
-            parseParamPairs(response.toMap().value(QStringLiteral("message")).toByteArray());
-        for (const auto& pair : pairs)
-            job.insert(pair.first, pair.second);
-        job.insert(kStatus, code);
-        m_jobs[i] = job;
+    // The first job with this tag, as a walk from the start would find it.
+    const int i = m_jobByTag.value(row.toString(), -1);
+    if (i < 0 || i >= m_jobs.size())
         return;
-    }
+    QVariantMap job = m_jobs.at(i).toMap();
+    const int code = codeFor(result, kResultCodes);
+    const ParamPairs pairs =
+        parseParamPairs(response.toMap().value(QStringLiteral("message")).toByteArray());
+    for (const auto& pair : pairs)
+        job.insert(pair.first, pair.second);
+    job.insert(kStatus, code);
+    m_jobs[i] = job;
 }
 
 void CImportDeviceCtrl::getParamFinishHandler()

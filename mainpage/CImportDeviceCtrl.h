@@ -33,7 +33,7 @@ public:
     static const NetworkErrorCodes kResultCodes;
 
     // A file naming more devices than this is cut short: a batch sends every request at once.
-    static constexpr int kMaxJobsPerFile = 10000;
+    static constexpr int kMaxJobsPerFile = 20000;
 
     explicit CImportDeviceCtrl(QObject* parent = nullptr);
     ~CImportDeviceCtrl() override;
@@ -92,5 +92,8 @@ private:
     QPointer<QAbstractItemModel> m_model;
     CGetParamCtrl* m_getParamCtrl;
     QVariantList m_jobs;
+    // Job number by the tag its replies carry: a run of thousands of devices looks each reply up
+    // instead of walking the jobs.
+    QHash<QString, int> m_jobByTag;
     QFutureWatcher<FileJobs> m_fileReader;
 };

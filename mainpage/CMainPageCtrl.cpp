@@ -18,6 +18,14 @@
 #include <QtDebug>
 #include <algorithm>
 
+namespace {
+
+// A few batches a second: often enough that the list visibly fills, seldom enough that the
+// window keeps its frames while tens of thousands of answers arrive.
+constexpr int kFoundBatchMs = 250;
+
+} // namespace
+
 CMainPageCtrl::CMainPageCtrl(QObject* parent)
     : QObject(parent), m_importCtrl(new CImportDeviceCtrl(this)),
       m_addCtrl(new CImportDeviceCtrl(this)), m_authorizeCtrl(new CAuthorizeCtrl(this)),
@@ -35,6 +43,9 @@ CMainPageCtrl::CMainPageCtrl(QObject* parent)
 
     connect(m_searcher, &CDeviceSearcherCtrl::deviceFound, this, &CMainPageCtrl::onDeviceFound,
             Qt::QueuedConnection);
+    m_foundTimer.setSingleShot(true);
+    m_foundTimer.setInterval(kFoundBatchMs);
+    connect(&m_foundTimer, &QTimer::timeout, this, [this] { listFound(true); });
     connect(m_searcher, &CDeviceSearcherCtrl::searchStopped, this, &CMainPageCtrl::onSearchStopped,
             Qt::QueuedConnection);
     connect(m_searcher, &CDeviceSearcherCtrl::progressChanged, this,
@@ -102,6 +113,8 @@ void CMainPageCtrl::prepareDiscovery()
     emit authorizeStopped();
     abortJobs();
     m_searcher->abort();
+    m_foundTimer.stop();
+    m_found.clear();
     // Devices found by an earlier discovery go; devices added by hand or imported stay.
     m_chain->listModel()->removeMatching(CDeviceInfo::drmSearchedRole, true);
     m_chain->modelCtrl()->resetAnchor();
@@ -110,6 +123,7 @@ void CMainPageCtrl::prepareDiscovery()
 bool CMainPageCtrl::startSearchDevices()
 {
     prepareDiscovery();
+    m_listening = true;
     return m_searcher->start();
 }
 
@@ -117,6 +131,7 @@ bool CMainPageCtrl::startSearchIPRangeDevices(const QString& strIPRangeStart,
                                               const QString& strIPRangeEnd, int zRequiredTime)
 {
     prepareDiscovery();
+    m_listening = true;
     return m_searcher->startRange(strIPRangeStart, strIPRangeEnd, zRequiredTime);
 }
 
@@ -262,12 +277,31 @@ void CMainPageCtrl::clearNewMarks()
 
 void CMainPageCtrl::onDeviceFound(std::shared_ptr<CDeviceInfo> device)
 {
-    m_chain->listModel()->appendDevice(device);
-    emit devicesFound();
+    // Answers queued before the stop arrive before onSearchStopped; anything later is not part
+    // of the discovery that ended.
+    if (!m_listening || !device)
+        return;
+    m_found.push_back(std::move(device));
+    if (!m_foundTimer.isActive())
+        m_foundTimer.start();
+}
+
+void CMainPageCtrl::listFound(bool announce)
+{
+    m_foundTimer.stop();
+    if (m_found.empty())
+        return;
+    std::deque<std::shared_ptr<CDeviceInfo>> batch;
+    batch.swap(m_found);
+    m_chain->listModel()->appendDevices(std::move(batch));
+    if (announce)
+        emit devicesFound();
 }
 
 void CMainPageCtrl::onSearchStopped()
 {
+    listFound(false);
+    m_listening = false;
     emit devicesFound();
     emit searchStopped();
 }
@@ -278,9 +312,11 @@ void CMainPageCtrl::OnImportDevices(std::deque<std::shared_ptr<CDeviceInfo>> lis
     const int before = list->rowCount();
     list->PushFrontIfNotExist(listDevices);
     const int added = list->rowCount() - before;
-    CAppendedDataModel* marks = m_chain->newItemModel();
+    QVector<int> rows;
+    rows.reserve(added);
     for (int row = 0; row < added; ++row)
-        marks->setData(marks->index(row, 0), true, CDeviceInfo::newItemRole);
+        rows.append(row);
+    m_chain->newItemModel()->setValues(rows, true);
     m_chain->modelCtrl()->resetAnchor();
 }
 

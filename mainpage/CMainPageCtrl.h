@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 #include <QVariantList>
@@ -111,6 +112,9 @@ private slots:
 
 private:
     void abortJobs();
+    // Lists the answers held back since the last batch; announce says whether devicesFound
+    // follows (the stop announces the last batch itself).
+    void listFound(bool announce);
     // What every discovery does first: stop all work and drop the last discovery's devices.
     void prepareDiscovery();
     void clearNewMarks();
@@ -125,4 +129,10 @@ private:
     bool m_useDefaultBrowser = false;
     CLanguageSwitcher* m_language;
     QPointer<QQmlEngine> m_engine;
+    // Discovery answers wait here and enter the list together: one insertion, one devicesFound
+    // and one round of count updates per batch instead of per answer.
+    std::deque<std::shared_ptr<CDeviceInfo>> m_found;
+    QTimer m_foundTimer;
+    // Between the start of a discovery and its searchStopped; answers outside it are dropped.
+    bool m_listening = false;
 };

@@ -8,7 +8,9 @@
 1. Discovery of --discovered simulated devices: the longest gap between two rendered frames of
    the main window while the list fills (a one-pixel animation keeps the window drawing, and the
    scene graph renders on the GUI thread, so a gap is time the GUI thread was busy).
-2. With --listed devices in the table: the time from a keystroke in the filter box to the next
+2. Import of --listed devices from a file (discovery kept away from the fleet): how long until all
+   are listed and the longest gap between frames meanwhile. Then, with them in the table, the
+   time from a keystroke in the filter box to the next
    frame, for a sequence of keys that narrows and widens the filter.
 3. The program's resident memory (VmRSS, and its peak VmHWM) after each step.
 
@@ -47,8 +49,11 @@ def memory(pid):
     return figures
 
 
-def start(args, display, sim, search_ms):
-    settings = {"drmPort": str(sim.discovery_port), "searchTimeMs": str(search_ms),
+def start(args, display, sim, search_ms, discover=True):
+    # Without discovery the start-up search asks a port nobody listens on, so every device of the
+    # fleet reaches the list through the import.
+    port = sim.discovery_port if discover else 9
+    settings = {"drmPort": str(port), "searchTimeMs": str(search_ms),
                 "ImportDeviceTimeout": "120000"}
     environment = display.environment()
     # Render on the GUI thread: frames then stop exactly when the GUI thread is busy.
@@ -129,12 +134,15 @@ def bench_filter(args, display):
     first_ip = "127.0.100.0"
     with DeviceSimulator(first_ip, count, binary=args.devicesim, http_port=8080,
                          https_port=0) as sim:
-        app = start(args, display, sim, 1000)
+        app = start(args, display, sim, 1000, discover=False)
         try:
             # The GUI thread may be busy for long stretches while the import lists the fleet.
             with RemoteClient(app.port, timeout=900) as client:
                 ui = MainWindow(client)
                 wait_listed(ui, count, 30)
+                client.setpro(HOST, "keepDrawing", True)
+                time.sleep(0.5)
+                client.invoke(HOST, "resetFrames")
                 started = time.monotonic()
                 import_all(app, client, sim)
                 longest_reply = 0.0
@@ -146,9 +154,14 @@ def bench_filter(args, display):
                     if listed == count:
                         break
                     time.sleep(0.5)
+                imported = time.monotonic() - started
+                gap = client.value(HOST, "longestGap")
+                slow = client.value(HOST, "gapsOver50")
+                client.setpro(HOST, "keepDrawing", False)
                 print("import of %d devices: %s listed after %.1f s; the window answered a "
-                      "property read after at most %.1f s meanwhile"
-                      % (count, listed, time.monotonic() - started, longest_reply))
+                      "property read after at most %.1f s meanwhile; longest gap between frames "
+                      "%.0f ms, %d gaps over 50 ms (aim: none)"
+                      % (count, listed, imported, longest_reply, gap, slow))
                 rate, idle_gap = idle_frames(client)
                 ui.click("filterBox")
                 latencies = []

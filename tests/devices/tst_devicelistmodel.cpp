@@ -21,6 +21,29 @@ class TestDeviceListModel : public QObject
 
     void fill(const QStringList& specs) { m_model->ResetList(devices(specs)); }
 
+    // Discovered records from "mac|ip" texts separated by spaces.
+    static std::deque<std::shared_ptr<CDeviceInfo>> answers(const QString& text)
+    {
+        std::deque<std::shared_ptr<CDeviceInfo>> list;
+        for (const QString& answer : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList parts = answer.split(QLatin1Char('|'));
+            list.push_back(device(parts.at(1), 80, parts.at(0), true));
+        }
+        return list;
+    }
+
+    QStringList rows() const
+    {
+        QStringList result;
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const QModelIndex idx = m_model->index(row, 0);
+            result << idx.data(CDeviceInfo::macRole).toString() + QLatin1Char('|') +
+                          idx.data(CDeviceInfo::ipRole).toString() + QLatin1Char('|') +
+                          idx.data(CDeviceInfo::aliasIpRole).toString();
+        }
+        return result;
+    }
+
 private slots:
     void initTestCase() { registerDeviceMetaTypes(); }
 
@@ -325,6 +348,106 @@ private slots:
         const QString firstIp = answers.first().section(QLatin1Char('|'), 1);
         QCOMPARE(m_model->index(0, 0).data(CDeviceInfo::modelRole).toString(),
                  QStringLiteral("from ") + firstIp);
+    }
+
+    // Discovery answers in batches: each batch is one text of "mac|ip" answers separated by
+    // spaces, handed to appendDevices in order. Expected rows as "mac|ip|aliasIp", the insertion
+    // notices and the rows' change notices over all batches.
+    void appendDevices_data()
+    {
+        QTest::addColumn<QStringList>("batches");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("insertions");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("duplicates inside one batch")
+            << QStringList{"AA-01|10.0.0.1 AA-02|10.0.0.2 AA-01|169.254.0.1 AA-01|10.0.0.1"}
+            << QStringList{"AA-01|10.0.0.1|169.254.0.1", "AA-02|10.0.0.2|"} << 1 << 0;
+        QTest::newRow("link-local first inside one batch")
+            << QStringList{"AA-01|169.254.0.1 AA-01|10.0.0.1"}
+            << QStringList{"AA-01|10.0.0.1|169.254.0.1"} << 1 << 0;
+        QTest::newRow("duplicates across batches")
+            << QStringList{"AA-01|10.0.0.1 AA-02|10.0.0.2",
+                           "AA-02|10.0.0.2 AA-03|10.0.0.3 AA-01|169.254.0.1"}
+            << QStringList{"AA-01|10.0.0.1|169.254.0.1", "AA-02|10.0.0.2|", "AA-03|10.0.0.3|"} << 2
+            << 1;
+        QTest::newRow("new address in a later batch")
+            << QStringList{"AA-01|10.0.0.1 AA-02|10.0.0.2", "AA-01|10.0.0.7"}
+            << QStringList{"AA-01|10.0.0.7|", "AA-02|10.0.0.2|"} << 1 << 1;
+        QTest::newRow("new address inside one batch")
+            << QStringList{"AA-01|10.0.0.1 AA-01|10.0.0.7"} << QStringList{"AA-01|10.0.0.7|"} << 1
+            << 0;
+        QTest::newRow("address there and back in a later batch")
+            << QStringList{"AA-01|10.0.0.1", "AA-01|10.0.0.7 AA-01|10.0.0.1"}
+            << QStringList{"AA-01|10.0.0.1|"} << 1 << 0;
+        QTest::newRow("a repeated round changes nothing")
+            << QStringList{"AA-01|10.0.0.1 AA-02|10.0.0.2", "AA-02|10.0.0.2 AA-01|10.0.0.1"}
+            << QStringList{"AA-01|10.0.0.1|", "AA-02|10.0.0.2|"} << 1 << 0;
+        QTest::newRow("mac comparison is exact text")
+            << QStringList{"AA-01|10.0.0.1", "aa-01|10.0.0.2"}
+            << QStringList{"AA-01|10.0.0.1|", "aa-01|10.0.0.2|"} << 2 << 0;
+    }
+
+    void appendDevices()
+    {
+        QFETCH(QStringList, batches);
+        QFETCH(QStringList, expected);
+        QFETCH(int, insertions);
+        QFETCH(int, changes);
+        QSignalSpy inserted(m_model.get(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+        for (const QString& batch : batches)
+            m_model->appendDevices(answers(batch));
+        QCOMPARE(rows(), expected);
+        QCOMPARE(inserted.count(), insertions);
+        QCOMPARE(changed.count(), changes);
+    }
+
+    // The list finds a MAC's row through an index of its own; every way the rows or their MACs
+    // change between two batches must leave the second batch finding the right row.
+    void appendDevicesAfterChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("first row removed")
+            << "remove" << QStringList{"AA-02|10.0.0.9|", "CC-01|10.0.0.6|", "AA-01|10.0.0.8|"};
+        QTest::newRow("row pushed to the front")
+            << "push front" << QStringList{"CC-01|10.0.0.6|", "AA-01|10.0.0.8|", "AA-02|10.0.0.9|"};
+        QTest::newRow("row pushed to the back")
+            << "push back" << QStringList{"AA-01|10.0.0.8|", "AA-02|10.0.0.9|", "CC-01|10.0.0.6|"};
+        QTest::newRow("empty row inserted at the front")
+            << "insert"
+            << QStringList{"||", "AA-01|10.0.0.8|", "AA-02|10.0.0.9|", "CC-01|10.0.0.6|"};
+        QTest::newRow("mac written through the model")
+            << "set mac" << QStringList{"CC-01|10.0.0.6|", "AA-02|10.0.0.9|", "AA-01|10.0.0.8|"};
+        QTest::newRow("list replaced")
+            << "reset" << QStringList{"AA-02|10.0.0.9|", "CC-01|10.0.0.6|", "AA-01|10.0.0.8|"};
+        QTest::newRow("single answer appended")
+            << "append one" << QStringList{"AA-01|10.0.0.8|", "AA-02|10.0.0.9|", "CC-01|10.0.0.6|"};
+    }
+
+    void appendDevicesAfterChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, expected);
+        m_model->appendDevices(answers("AA-01|10.0.0.1 AA-02|10.0.0.2"));
+        if (change == "remove")
+            QVERIFY(m_model->removeRows(0, 1));
+        else if (change == "push front")
+            m_model->PushFrontToList(answers("CC-01|10.0.0.5"));
+        else if (change == "push back")
+            m_model->PushBackRemoveExist(answers("CC-01|10.0.0.5"));
+        else if (change == "insert")
+            QVERIFY(m_model->insertRows(0, 1));
+        else if (change == "set mac")
+            QVERIFY(m_model->setData(m_model->index(0, 0), "CC-01", CDeviceInfo::macRole));
+        else if (change == "reset")
+            m_model->ResetList(answers("AA-02|10.0.0.2"));
+        else if (change == "append one")
+            m_model->appendDevice(answers("CC-01|10.0.0.5").front());
+        // The MAC a change may have brought in comes first, before anything else could make the
+        // list look its rows up afresh.
+        m_model->appendDevices(answers("CC-01|10.0.0.6 AA-02|10.0.0.9 AA-01|10.0.0.8"));
+        QCOMPARE(rows(), expected);
     }
 
     void setAddress_data()

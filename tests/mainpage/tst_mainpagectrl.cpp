@@ -13,7 +13,37 @@ class TestMainPageCtrl : public QObject
     Q_OBJECT
 
     static constexpr int kDiscoveryPort = 25752;
+    // Nothing answers discovery here: the tests below play the answers themselves.
+    static constexpr int kQuietPort = 25753;
     CDeviceSimulator m_sim;
+
+    static void startQuietDiscovery(CMainPageCtrl& ctrl)
+    {
+        ctrl.searcher()->setPort(kQuietPort);
+        ctrl.searcher()->setSearchTime(60000);
+        QVERIFY(ctrl.startSearchDevices());
+    }
+
+    // Plays discovery answers from "mac|ip" texts separated by spaces, all at once, as the
+    // library's thread would hand them over.
+    static void answer(CMainPageCtrl& ctrl, const QString& answers)
+    {
+        for (const QString& text : answers.split(' ', Qt::SkipEmptyParts)) {
+            auto device = record(text.section('|', 1), true);
+            device->mac = text.section('|', 0, 0);
+            emit ctrl.searcher()->deviceFound(device);
+        }
+    }
+
+    static QStringList listed(CMainPageCtrl& ctrl)
+    {
+        CDeviceListModel* list = ctrl.chain()->listModel();
+        QStringList rows;
+        for (int row = 0; row < list->rowCount(); ++row)
+            rows << list->index(row, 0).data(CDeviceInfo::macRole).toString() + '|' +
+                        list->index(row, 0).data(CDeviceInfo::ipRole).toString();
+        return rows;
+    }
 
 private slots:
     void initTestCase()
@@ -53,6 +83,78 @@ private slots:
         QVERIFY(ctrl.startSearchDevices());
         QVERIFY(stopped.wait(10000));
         QCOMPARE(ctrl.chain()->listModel()->rowCount(), rows);
+    }
+
+    // Answers that arrive together enter the list together: one insertion, one devicesFound and
+    // one change of the view's count per batch.
+    void answersReachTheListInBatches_data()
+    {
+        QTest::addColumn<QStringList>("batches");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("insertions");
+        QTest::newRow("one batch with a duplicate")
+            << QStringList{"AA-01|127.0.53.1 AA-02|127.0.53.2 AA-01|127.0.53.1"}
+            << QStringList{"AA-01|127.0.53.1", "AA-02|127.0.53.2"} << 1;
+        QTest::newRow("a device moves in the second batch")
+            << QStringList{"AA-01|127.0.53.1 AA-02|127.0.53.2", "AA-02|127.0.53.9 AA-03|127.0.53.3"}
+            << QStringList{"AA-01|127.0.53.1", "AA-02|127.0.53.9", "AA-03|127.0.53.3"} << 2;
+        QTest::newRow("second batch of known devices only")
+            << QStringList{"AA-01|127.0.53.1 AA-02|127.0.53.2", "AA-02|127.0.53.2 AA-01|127.0.53.1"}
+            << QStringList{"AA-01|127.0.53.1", "AA-02|127.0.53.2"} << 1;
+    }
+
+    void answersReachTheListInBatches()
+    {
+        QFETCH(QStringList, batches);
+        QFETCH(QStringList, expected);
+        QFETCH(int, insertions);
+        CMainPageCtrl ctrl;
+        startQuietDiscovery(ctrl);
+        QSignalSpy found(&ctrl, &CMainPageCtrl::devicesFound);
+        QSignalSpy inserted(ctrl.chain()->listModel(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy counts(ctrl.chain()->sortFilterModel(), &CDeviceSortFilterModel::countChanged);
+        for (int i = 0; i < batches.size(); ++i) {
+            answer(ctrl, batches.at(i));
+            QTRY_COMPARE(found.count(), i + 1);
+        }
+        QCOMPARE(listed(ctrl), expected);
+        QCOMPARE(inserted.count(), insertions);
+        QTRY_COMPARE(counts.count(), insertions);
+        ctrl.stopSearchDevices();
+    }
+
+    // A stop lists what arrived before it, announced once with the stop, and nothing after it.
+    void stopDuringABatch_data()
+    {
+        QTest::addColumn<bool>("fromUser");
+        QTest::newRow("stop") << false;
+        QTest::newRow("user stop in the background") << true;
+    }
+
+    void stopDuringABatch()
+    {
+        QFETCH(bool, fromUser);
+        CMainPageCtrl ctrl;
+        startQuietDiscovery(ctrl);
+        QSignalSpy found(&ctrl, &CMainPageCtrl::devicesFound);
+        QSignalSpy stopped(&ctrl, &CMainPageCtrl::searchStopped);
+        QSignalSpy inserted(ctrl.chain()->listModel(), &QAbstractItemModel::rowsInserted);
+        answer(ctrl, "AA-01|127.0.53.1 AA-02|127.0.53.2 AA-03|127.0.53.3");
+        if (fromUser)
+            ctrl.userStops();
+        else
+            ctrl.stopSearchDevices();
+        QVERIFY(stopped.wait(10000));
+        const QStringList before{"AA-01|127.0.53.1", "AA-02|127.0.53.2", "AA-03|127.0.53.3"};
+        QCOMPARE(listed(ctrl), before);
+        QCOMPARE(found.count(), 1);
+        QCOMPARE(inserted.count(), 1);
+
+        answer(ctrl, "AA-04|127.0.53.4 AA-01|127.0.53.8");
+        // Longer than a batch waits: a late answer would have been listed by then.
+        QVERIFY(!inserted.wait(1000));
+        QCOMPARE(listed(ctrl), before);
+        QCOMPARE(found.count(), 1);
     }
 
     void recorderSelectableOnlyWhenAllowed()
