@@ -14,7 +14,8 @@ namespace devsim {
 
 namespace {
 
-// Marks a request whose body was taken out of the stream; a client's own copy is dropped.
+// Marks a request whose body was taken out of the stream (a client's own copy of it is dropped
+// from such a request; on any other, take() finds nothing waiting).
 const char kMark[] = "X-Devsim-Streamed";
 // Longer header blocks are left to the server, which refuses them.
 constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
