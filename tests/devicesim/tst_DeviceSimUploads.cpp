@@ -78,10 +78,10 @@ void tst_DeviceSimUploads::initTestCase()
     file.close();
     QCOMPARE(file.size(), kFileSize);
 
-    QVERIFY2(
-        m_sim.start({"--count", "2", "--first-ip", kPlain, "--http-port", "18080", "--https-port",
-                     "18443", "--discovery-port", QString::number(CFreePort::udp())}),
-        qPrintable(m_sim.errorString()));
+    QVERIFY2(m_sim.start({"--count", "2", "--first-ip", kPlain, "--http-port", "18080",
+                          "--https-port", "18443", "--models", "QD8182", "--discovery-port",
+                          QString::number(CFreePort::udp())}),
+             qPrintable(m_sim.errorString()));
     QVERIFY(m_sim.setState(kPlain, {{"restartMs", 500}}));
     QVERIFY(m_sim.setState(kTls, {{"restartMs", 500}}));
 }
