@@ -36,6 +36,8 @@ public:
     // SIGTERM, then waits for a clean exit (kills after a few seconds).
     void stop();
     bool isRunning() const;
+    // The simulator's process id (0 when it does not run), for a look at its /proc entry.
+    qint64 processId() const { return m_process.processId(); }
     QString errorString() const { return m_error; }
     int deviceCount() const { return m_readyCount; }
     quint16 controlPort() const { return m_controlPort; }

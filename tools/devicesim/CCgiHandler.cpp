@@ -3,6 +3,7 @@
 #include "CFirmwareImage.h"
 #include "CHttpAuth.h"
 #include "CMultipartForm.h"
+#include "CSha256.h"
 #include "CVirtualDevice.h"
 
 #include <nlohmann/json.hpp>
@@ -167,22 +168,28 @@ void CCgiHandler::recordRequest(CVirtualDevice& device, const SHttpRequest& requ
                             {"scheme", request.https ? "https" : "http"}};
     const std::string contentType = toLower(request.header("content-type"));
     if (startsWith(contentType, "multipart/form-data")) {
-        CMultipartForm form;
-        form.parse(request.header("content-type"), request.body);
+        CMultipartForm parsed;
+        const CMultipartForm* form = &parsed;
+        if (request.streamed)
+            form = &request.streamed->form;
+        else
+            parsed.parse(request.header("content-type"), request.body);
         nlohmann::json parts = nlohmann::json::array();
-        for (const auto& part : form.parts()) {
-            nlohmann::json p = {{"name", part.name}, {"size", part.data.size()}};
+        for (const auto& part : form->parts()) {
+            nlohmann::json p = {{"name", part.name}, {"size", part.size}, {"sha256", part.sha256}};
             if (part.hasFileName)
                 p["fileName"] = part.fileName;
-            else if (part.data.size() <= 1024)
+            else if (part.size <= 1024)
                 p["text"] = part.data;
             parts.push_back(p);
         }
         entry["parts"] = parts;
-    } else if (!request.body.empty()) {
+    } else if (request.bodySize() > 0) {
         entry["body"] =
             request.body.size() <= 64 * 1024 ? request.body : request.body.substr(0, 64 * 1024);
-        entry["bodySize"] = request.body.size();
+        entry["bodySize"] = request.bodySize();
+        entry["bodySha256"] =
+            request.streamed ? request.streamed->sha256 : CSha256::of(request.body);
     }
     device.record(entry);
 }
@@ -453,9 +460,13 @@ SHttpResponse CCgiHandler::sdCardStatus(CVirtualDevice& device, const std::strin
 bool CCgiHandler::readUpload(const SHttpRequest& request, const char* partName,
                              CMultipartForm* form, std::string* fileName, std::string* data)
 {
-    if (!form->parse(request.header("content-type"), request.body))
+    const CMultipartForm* source = form;
+    // A streamed body was parsed while it came in; only what it kept is there.
+    if (request.streamed && request.streamed->isForm)
+        source = &request.streamed->form;
+    else if (!form->parse(request.header("content-type"), request.body))
         return false;
-    const CMultipartForm::SPart* part = form->part(partName);
+    const CMultipartForm::SPart* part = source->part(partName);
     if (!part)
         return false;
     *fileName = part->fileName;

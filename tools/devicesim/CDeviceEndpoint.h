@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@ struct sockaddr;
 
 namespace devsim {
 
+struct SStreamedBody;
 class CFaultConnection;
 class CListenerPool;
 class CPortListener;
@@ -21,7 +23,9 @@ class CPortListener;
 class CDeviceEndpoint
 {
 public:
-    using RequestHandler = std::function<void(evhttp_request*)>;
+    // body: what was kept of a streamed request body (null: the request holds it whole).
+    using RequestHandler =
+        std::function<void(evhttp_request*, std::shared_ptr<const SStreamedBody> body)>;
 
     CDeviceEndpoint(CListenerPool* pool, bool tls);
     ~CDeviceEndpoint();

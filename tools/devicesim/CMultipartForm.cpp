@@ -2,6 +2,8 @@
 
 #include "StringUtil.h"
 
+#include <algorithm>
+
 namespace devsim {
 
 std::string CMultipartForm::boundaryOf(const std::string& contentType)
@@ -67,33 +69,118 @@ void CMultipartForm::parsePartHeaders(const std::string& headers, SPart* part)
 
 bool CMultipartForm::parse(const std::string& contentType, const std::string& body)
 {
-    m_parts.clear();
-    const std::string boundary = boundaryOf(contentType);
-    if (boundary.empty())
+    if (!begin(contentType))
         return false;
-    const std::string delimiter = "--" + boundary;
-    std::size_t pos = body.find(delimiter);
-    while (pos != std::string::npos) {
-        std::size_t start = pos + delimiter.size();
-        if (body.compare(start, 2, "--") == 0)
-            break; // closing delimiter
-        if (body.compare(start, 2, "\r\n") == 0)
-            start += 2;
-        else if (body.compare(start, 1, "\n") == 0)
-            start += 1;
-        const std::size_t headerEnd = body.find("\r\n\r\n", start);
-        if (headerEnd == std::string::npos)
-            break;
-        const std::size_t next = body.find("\r\n" + delimiter, headerEnd + 4);
-        if (next == std::string::npos)
-            break; // a part without its closing delimiter is incomplete
-        SPart part;
-        parsePartHeaders(body.substr(start, headerEnd - start), &part);
-        part.data = body.substr(headerEnd + 4, next - (headerEnd + 4));
-        m_parts.push_back(std::move(part));
-        pos = next + 2;
+    feed(body.data(), body.size());
+    return finish();
+}
+
+bool CMultipartForm::begin(const std::string& contentType)
+{
+    m_parts.clear();
+    m_pending.clear();
+    m_current = SPart();
+    m_sum.reset();
+    const std::string boundary = boundaryOf(contentType);
+    m_delimiter = "--" + boundary;
+    m_state = boundary.empty() ? EState::Done : EState::Preamble;
+    return !boundary.empty();
+}
+
+void CMultipartForm::feed(const char* data, std::size_t size)
+{
+    if (m_state == EState::Done)
+        return;
+    m_pending.append(data, size);
+    while (m_state != EState::Done && step()) {
     }
+}
+
+bool CMultipartForm::finish()
+{
+    m_state = EState::Done;
+    m_pending.clear();
+    m_pending.shrink_to_fit();
+    m_current = SPart();
     return !m_parts.empty();
+}
+
+void CMultipartForm::addContent(const char* data, std::size_t size)
+{
+    if (m_current.data.size() < kKeptBytes)
+        m_current.data.append(data, std::min(size, kKeptBytes - m_current.data.size()));
+    m_current.size += size;
+    m_sum.add(data, size);
+}
+
+bool CMultipartForm::step()
+{
+    switch (m_state) {
+    case EState::Preamble: {
+        const std::size_t at = m_pending.find(m_delimiter);
+        if (at == std::string::npos) {
+            // Keep only what could still be the start of the delimiter.
+            if (m_pending.size() >= m_delimiter.size())
+                m_pending.erase(0, m_pending.size() - (m_delimiter.size() - 1));
+            return false;
+        }
+        m_pending.erase(0, at + m_delimiter.size());
+        m_state = EState::AfterDelimiter;
+        return true;
+    }
+    case EState::AfterDelimiter:
+        if (m_pending.size() < 2)
+            return false;
+        if (m_pending.compare(0, 2, "--") == 0) {
+            m_state = EState::Done; // closing delimiter
+            m_pending.clear();
+            return false;
+        }
+        if (m_pending.compare(0, 2, "\r\n") == 0)
+            m_pending.erase(0, 2);
+        else if (m_pending[0] == '\n')
+            m_pending.erase(0, 1);
+        m_state = EState::Headers;
+        return true;
+    case EState::Headers: {
+        const std::size_t end = m_pending.find("\r\n\r\n");
+        if (end == std::string::npos) {
+            // Part headers are a few lines; a piece this long without their end is no form.
+            if (m_pending.size() > kKeptBytes)
+                finish();
+            return false;
+        }
+        m_current = SPart();
+        m_sum.reset();
+        parsePartHeaders(m_pending.substr(0, end), &m_current);
+        m_pending.erase(0, end + 4);
+        m_state = EState::Content;
+        return true;
+    }
+    case EState::Content: {
+        const std::string closing = "\r\n" + m_delimiter;
+        const std::size_t next = m_pending.find(closing);
+        if (next == std::string::npos) {
+            // All but what could be the start of the closing delimiter belongs to the part.
+            if (m_pending.size() >= closing.size()) {
+                const std::size_t usable = m_pending.size() - (closing.size() - 1);
+                addContent(m_pending.data(), usable);
+                m_pending.erase(0, usable);
+            }
+            return false;
+        }
+        addContent(m_pending.data(), next);
+        m_current.sha256 = m_sum.finish();
+        m_parts.push_back(std::move(m_current));
+        m_current = SPart();
+        m_pending.erase(0, next + closing.size());
+        m_state = EState::AfterDelimiter;
+        return true;
+    }
+    case EState::Done:
+        break;
+    }
+    return false;
 }
 
 const CMultipartForm::SPart* CMultipartForm::part(const std::string& name) const

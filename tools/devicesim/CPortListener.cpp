@@ -1,5 +1,7 @@
 #include "CPortListener.h"
 
+#include "CBodyStream.h"
+
 #include <arpa/inet.h>
 #include <event2/bufferevent.h>
 #include <event2/bufferevent_ssl.h>
@@ -19,7 +21,7 @@ namespace devsim {
 namespace {
 constexpr int kBacklog = 4096;
 constexpr int kHttpTimeoutSeconds = 120;
-// Firmware files are the largest uploads; the body is held in memory while it is handled.
+// Firmware files are the largest uploads; bodies this large stream through CBodyStream.
 constexpr ev_ssize_t kMaxBodyBytes = 512 * 1024 * 1024;
 
 std::string addressText(uint32_t address)
@@ -33,9 +35,14 @@ std::string addressText(uint32_t address)
 // Closes with a reset, as a port without a listener answers a connection attempt. The descriptor
 // is closed here, before the HTTP server would end the connection with a FIN of its own; its
 // later shutdown and close find the descriptor gone, and nothing can take the number in between.
+int connectionFd(evhttp_connection* connection)
+{
+    return bufferevent_getfd(evhttp_connection_get_bufferevent(connection));
+}
+
 void resetConnection(evhttp_connection* connection)
 {
-    const int fd = bufferevent_getfd(evhttp_connection_get_bufferevent(connection));
+    const int fd = connectionFd(connection);
     if (fd >= 0) {
         linger lin{1, 0};
         setsockopt(fd, SOL_SOCKET, SO_LINGER, &lin, sizeof lin);
@@ -54,15 +61,16 @@ CPortListener::CPortListener(event_base* base, SSL_CTX* tls, int port)
     evhttp_set_timeout(m_http, kHttpTimeoutSeconds);
     evhttp_set_max_body_size(m_http, kMaxBodyBytes);
     evhttp_set_gencb(m_http, &CPortListener::onRequest, this);
-    if (m_tls)
-        evhttp_set_bevcb(m_http, &CPortListener::makeTlsBufferevent, this);
+    evhttp_set_bevcb(m_http, &CPortListener::makeBufferevent, this);
 }
 
 CPortListener::~CPortListener()
 {
     // Freeing the server closes every connection; their close callbacks must find nothing.
-    for (auto& entry : m_connections)
+    for (auto& entry : m_connections) {
         evhttp_connection_set_closecb(entry.first, nullptr, nullptr);
+        forgetStream(entry.first);
+    }
     m_connections.clear();
     evhttp_free(m_http);
 }
@@ -160,6 +168,7 @@ void CPortListener::closeConnectionsTo(uint32_t address)
     for (evhttp_connection* connection : doomed) {
         m_connections.erase(connection);
         evhttp_connection_set_closecb(connection, nullptr, nullptr);
+        forgetStream(connection);
         evhttp_connection_free(connection);
     }
 }
@@ -179,7 +188,7 @@ void CPortListener::dispatch(evhttp_request* req)
     } else {
         sockaddr_in local{};
         socklen_t length = sizeof local;
-        const int fd = bufferevent_getfd(evhttp_connection_get_bufferevent(connection));
+        const int fd = connectionFd(connection);
         if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) == 0 &&
             local.sin_family == AF_INET)
             address = ntohl(local.sin_addr.s_addr);
@@ -189,6 +198,7 @@ void CPortListener::dispatch(evhttp_request* req)
         // Nobody serves this address here (any more): the connection ends as a refused one would.
         m_connections.erase(connection);
         evhttp_connection_set_closecb(connection, nullptr, nullptr);
+        forgetStream(connection);
         resetConnection(connection);
         return;
     }
@@ -196,24 +206,44 @@ void CPortListener::dispatch(evhttp_request* req)
         m_connections.emplace(connection, address);
         evhttp_connection_set_closecb(connection, &CPortListener::onConnectionClosed, this);
     }
-    device->second.handler(req);
+    const auto stream = m_streams.find(evhttp_connection_get_bufferevent(connection));
+    device->second.handler(req, stream == m_streams.end() ? nullptr : stream->second->take(req));
 }
 
 void CPortListener::onConnectionClosed(evhttp_connection* connection, void* arg)
 {
-    static_cast<CPortListener*>(arg)->m_connections.erase(connection);
+    auto* self = static_cast<CPortListener*>(arg);
+    self->m_connections.erase(connection);
+    self->forgetStream(connection);
 }
 
-bufferevent* CPortListener::makeTlsBufferevent(event_base* base, void* arg)
+void CPortListener::forgetStream(evhttp_connection* connection)
+{
+    const auto it = m_streams.find(evhttp_connection_get_bufferevent(connection));
+    if (it == m_streams.end())
+        return;
+    it->second->detach();
+    m_streams.erase(it);
+}
+
+bufferevent* CPortListener::makeBufferevent(event_base* base, void* arg)
 {
     auto* self = static_cast<CPortListener*>(arg);
-    SSL* ssl = SSL_new(self->m_tls);
-    if (!ssl)
-        return nullptr;
-    bufferevent* bev = bufferevent_openssl_socket_new(base, -1, ssl, BUFFEREVENT_SSL_ACCEPTING,
-                                                      BEV_OPT_CLOSE_ON_FREE);
+    bufferevent* bev = nullptr;
+    if (self->m_tls) {
+        SSL* ssl = SSL_new(self->m_tls);
+        if (!ssl)
+            return nullptr;
+        bev = bufferevent_openssl_socket_new(base, -1, ssl, BUFFEREVENT_SSL_ACCEPTING,
+                                             BEV_OPT_CLOSE_ON_FREE);
+        if (bev)
+            bufferevent_openssl_set_allow_dirty_shutdown(bev, 1);
+    } else {
+        bev = bufferevent_socket_new(base, -1, BEV_OPT_CLOSE_ON_FREE);
+    }
     if (bev)
-        bufferevent_openssl_set_allow_dirty_shutdown(bev, 1);
+        self->m_streams[bev] = std::make_unique<CBodyStream>(
+            bev, self->m_tls != nullptr, static_cast<std::size_t>(kMaxBodyBytes));
     return bev;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -16,6 +17,9 @@ typedef struct ssl_ctx_st SSL_CTX;
 
 namespace devsim {
 
+class CBodyStream;
+struct SStreamedBody;
+
 // One HTTP (or HTTPS) port of the whole fleet: one HTTP server that hands each request to the
 // device at the address the connection reached (getsockname), found in a hash map.
 //
@@ -27,7 +31,8 @@ namespace devsim {
 class CPortListener
 {
 public:
-    using RequestHandler = std::function<void(evhttp_request*)>;
+    using RequestHandler =
+        std::function<void(evhttp_request*, std::shared_ptr<const SStreamedBody> body)>;
 
     CPortListener(event_base* base, SSL_CTX* tls, int port);
     ~CPortListener();
@@ -52,10 +57,12 @@ private:
     };
 
     static void onRequest(evhttp_request* req, void* arg);
-    static bufferevent* makeTlsBufferevent(event_base* base, void* arg);
+    static bufferevent* makeBufferevent(event_base* base, void* arg);
     static void onConnectionClosed(evhttp_connection* connection, void* arg);
     void dispatch(evhttp_request* req);
     void closeConnectionsTo(uint32_t address);
+    // Frees the stream of a connection that is about to close.
+    void forgetStream(evhttp_connection* connection);
 
     event_base* m_base;
     SSL_CTX* m_tls;
@@ -66,6 +73,9 @@ private:
     // Open connections and the device address each reached, so that a device going away closes
     // its connections as a real one does.
     std::map<evhttp_connection*, uint32_t> m_connections;
+    // The body stream of each connection's bufferevent. One whose connection closed before its
+    // first request was served stays until its bufferevent's address comes back.
+    std::unordered_map<bufferevent*, std::unique_ptr<CBodyStream>> m_streams;
 };
 
 } // namespace devsim

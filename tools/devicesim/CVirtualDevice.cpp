@@ -133,14 +133,21 @@ bool CVirtualDevice::openEndpoints(std::string* error)
         return false;
     }
     const std::string raw = isConnectionFault(m_state.fault.kind) ? m_state.fault.kind : "";
-    if (m_state.httpPort > 0 && !m_http.open(
-                                    m_state.address, m_state.httpPort, raw,
-                                    [this](evhttp_request* req) { onRequest(req, false); }, error))
+    if (m_state.httpPort > 0 &&
+        !m_http.open(
+            m_state.address, m_state.httpPort, raw,
+            [this](evhttp_request* req, std::shared_ptr<const SStreamedBody> body) {
+                onRequest(req, false, std::move(body));
+            },
+            error))
         return false;
     if (m_state.httpsPort > 0 &&
         !m_https.open(
             m_state.address, m_state.httpsPort, raw,
-            [this](evhttp_request* req) { onRequest(req, true); }, error)) {
+            [this](evhttp_request* req, std::shared_ptr<const SStreamedBody> body) {
+                onRequest(req, true, std::move(body));
+            },
+            error)) {
         m_http.close();
         return false;
     }
@@ -335,7 +342,8 @@ void CVirtualDevice::record(nlohmann::json entry)
         m_records.pop_front();
 }
 
-void CVirtualDevice::onRequest(evhttp_request* req, bool https)
+void CVirtualDevice::onRequest(evhttp_request* req, bool https,
+                               std::shared_ptr<const SStreamedBody> streamed)
 {
     SHttpRequest request;
     request.method = methodName(evhttp_request_get_command(req));
@@ -347,11 +355,17 @@ void CVirtualDevice::onRequest(evhttp_request* req, bool https)
     evkeyvalq* headers = evhttp_request_get_input_headers(req);
     for (evkeyval* h = headers->tqh_first; h; h = h->next.tqe_next)
         request.headers[toLower(h->key)] = h->value;
-    evbuffer* input = evhttp_request_get_input_buffer(req);
-    const std::size_t size = evbuffer_get_length(input);
-    request.body.resize(size);
-    if (size)
-        evbuffer_copyout(input, &request.body[0], size);
+    request.streamed = std::move(streamed);
+    if (request.streamed) {
+        request.headers["content-length"] = std::to_string(request.streamed->size);
+        request.body = request.streamed->head;
+    } else {
+        evbuffer* input = evhttp_request_get_input_buffer(req);
+        const std::size_t size = evbuffer_get_length(input);
+        request.body.resize(size);
+        if (size)
+            evbuffer_copyout(input, &request.body[0], size);
+    }
     request.https = https;
     request.host = ip();
     request.port = https ? m_state.httpsPort : m_state.httpPort;

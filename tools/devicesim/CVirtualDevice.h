@@ -77,7 +77,7 @@ public:
     bool applyJson(const nlohmann::json& changes, std::string* error);
 
 private:
-    void onRequest(evhttp_request* req, bool https);
+    void onRequest(evhttp_request* req, bool https, std::shared_ptr<const SStreamedBody> streamed);
     void sendResponse(evhttp_request* req, const SHttpResponse& response);
     bool openEndpoints(std::string* error);
     void goDown();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "SStreamedBody.h"
+
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,10 +18,15 @@ struct SHttpRequest
     std::string path;                           // uri before "?", not decoded
     std::string query;                          // uri after "?", not decoded
     std::map<std::string, std::string> headers; // keys in lower case
-    std::string body;
+    std::string body; // whole, or only its first bytes when streamed is set
+    // What was kept of a body too large to hold (size, digest, a form's parts); null when the
+    // body is whole.
+    std::shared_ptr<const SStreamedBody> streamed;
     bool https = false;
     std::string host; // the device address the request reached
     int port = 0;
+
+    std::size_t bodySize() const { return streamed ? streamed->size : body.size(); }
 
     std::string header(const std::string& lowerName) const
     {
