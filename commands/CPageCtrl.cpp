@@ -1,12 +1,16 @@
 #include "CPageCtrl.h"
 
 #include "CAppendedDataModel.h"
+#include "CCorvaneTableStatus.h"
 #include "CDeviceInfo.h"
 #include "CDeviceListModel.h"
 #include "CModelCtrl.h"
+#include "CRunJournal.h"
 #include "CSetDevicesCtrl.h"
 #include "CStatusMapFilterModel.h"
 #include "CStatusMapSortModel.h"
+
+#include <QMetaEnum>
 
 namespace {
 
@@ -24,9 +28,23 @@ const QList<int> kCopiedRoles{CDeviceInfo::modelRole,
                               CDeviceInfo::cameraModelNameRole,
                               CDeviceInfo::sdCardStatusRole};
 
+QString statusTextOf(int code)
+{
+    const QString text = CCorvaneTableStatus().statusText(code);
+    if (!text.isEmpty())
+        return text;
+    const char* name = QMetaEnum::fromType<CCorvaneTableStatus::E_Status_Table>().valueToKey(code);
+    return name ? QString::fromLatin1(name) : QString();
+}
+
 } // namespace
 
-CPageCtrl::CPageCtrl(QObject* parent) : QObject(parent), m_pageList(new CDeviceListModel(this)) {}
+CPageCtrl::CPageCtrl(QObject* parent) : QObject(parent), m_pageList(new CDeviceListModel(this))
+{
+    // Connected before anyone else can connect, so the record is written before the page's
+    // listeners react to the end of the run.
+    connect(this, &CPageCtrl::completed, this, &CPageCtrl::RecordJournalRun);
+}
 
 CPageCtrl::~CPageCtrl() = default;
 
@@ -163,6 +181,8 @@ void CPageCtrl::setPageStatus(int status)
 {
     if (m_pageStatus == status)
         return;
+    if (status == Working)
+        BeginJournalRun();
     m_pageStatus = status;
     emit pageStatusChanged();
 }
@@ -232,6 +252,59 @@ void CPageCtrl::RefreshFailedModel()
 }
 
 void CPageCtrl::OnCtrlComplete() {}
+
+QVariantMap CPageCtrl::JournalSettings() const
+{
+    return {};
+}
+
+void CPageCtrl::BeginJournalRun()
+{
+    m_runStarted = QDateTime::currentDateTimeUtc();
+    m_addressesBefore.clear();
+    const int rows = RowCount();
+    for (int row = 0; row < rows; ++row)
+        m_addressesBefore.insert(row,
+                                 m_statusLayer->index(row, 0).data(CDeviceInfo::ipRole).toString());
+}
+
+void CPageCtrl::RecordJournalRun()
+{
+    const QDateTime started = m_runStarted;
+    const QHash<int, QString> before = m_addressesBefore;
+    m_runStarted = QDateTime();
+    m_addressesBefore.clear();
+    if (!m_journal)
+        return;
+    CJournalRun run;
+    run.operation = statusKey();
+    run.ended = QDateTime::currentDateTimeUtc();
+    // A run that ends without the page having been working (a quick check) began when it ended.
+    run.started = started.isValid() ? started : run.ended;
+    run.aborted = IsLeaving();
+    QStringList passwords;
+    const int rows = RowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = m_statusLayer->index(row, 0);
+        const QString password = index.data(CDeviceInfo::passwordRole).toString();
+        if (!password.isEmpty() && !passwords.contains(password))
+            passwords.push_back(password);
+        const int code = StatusAt(row);
+        // A row without a status under this run's key was not part of the run.
+        if (code == CCorvaneTableStatus::Empty)
+            continue;
+        CJournalDevice device;
+        device.mac = index.data(CDeviceInfo::macRole).toString();
+        device.model = index.data(CDeviceInfo::modelRole).toString();
+        device.addressAfter = index.data(CDeviceInfo::ipRole).toString();
+        device.addressBefore = before.value(row, device.addressAfter);
+        device.statusCode = code;
+        device.statusText = statusTextOf(code);
+        run.devices.push_back(device);
+    }
+    run.settings = CRunJournal::withoutSecrets(JournalSettings(), passwords);
+    m_journal->record(run);
+}
 
 void CPageCtrl::OnDeviceStatusChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                      const QVector<int>& roles)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -10,6 +12,7 @@
 class CAppendedDataModel;
 class CDeviceListModel;
 class CModelCtrl;
+class CRunJournal;
 class CStatusMapFilterModel;
 class CStatusMapSortModel;
 class QAbstractItemModel;
@@ -58,6 +61,11 @@ public:
     CAppendedDataModel* StatusLayer() const { return m_statusLayer; }
     QList<int> CopiedRows() const { return m_copiedRows; }
 
+    // The journal that gets one record for every run of this page that completes or is aborted;
+    // none (the default) records nothing. The journal must outlive the page or be unset first.
+    void SetJournal(CRunJournal* journal) { m_journal = journal; }
+    CRunJournal* Journal() const { return m_journal; }
+
 signals:
     void completed();
     void startFailed(int iErrorCode);
@@ -88,6 +96,9 @@ protected:
     // Rows per status code, kept up to date as statuses change.
     const QMap<int, int>& StatusCounts() const;
     void RefreshFailedModel();
+    // What the journal keeps of the current run's settings (file names, command, mode); pages
+    // override it. Passwords are blanked out whatever a page returns.
+    virtual QVariantMap JournalSettings() const;
 
 protected slots:
     virtual void OnCtrlComplete();
@@ -99,6 +110,10 @@ private:
     friend class CGroupQueue;
 
     void RebuildStatusCache() const;
+    // A run begins when the page starts working and ends at completed(): the journal gets the
+    // addresses the devices had at the beginning and their statuses at the end.
+    void BeginJournalRun();
+    void RecordJournalRun();
 
     QPointer<CModelCtrl> m_mainModelCtrl;
     CDeviceListModel* m_pageList = nullptr;
@@ -113,6 +128,9 @@ private:
     int m_errorCount = 0;
     QString m_statusKey;
     int m_pageStatus = Nothing;
+    CRunJournal* m_journal = nullptr;
+    QDateTime m_runStarted;
+    QHash<int, QString> m_addressesBefore;
     // Every status change recomputes the progress; with a thousand rows a full scan per change
     // would stall the user interface, so the page keeps each row's code and a count per code.
     mutable QVector<int> m_rowStatus;
