@@ -114,6 +114,12 @@ private:
     // addresses the devices had at the beginning and their statuses at the end.
     void BeginJournalRun();
     void RecordJournalRun();
+    // Notes which rows' statuses (under which keys) changed since the last record: those rows
+    // are the devices of the run. A retry touches only the devices it sends again, and a group
+    // page keeps each group's statuses under a key of its own.
+    void TrackJournalStatus(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                            const QVector<int>& roles);
+    void ResetJournalTracking();
 
     QPointer<CModelCtrl> m_mainModelCtrl;
     CDeviceListModel* m_pageList = nullptr;
@@ -131,6 +137,9 @@ private:
     CRunJournal* m_journal = nullptr;
     QDateTime m_runStarted;
     QHash<int, QString> m_addressesBefore;
+    QVariantMap m_settingsAtStart;
+    QHash<int, QVariantMap> m_journalSeen;
+    QMap<int, QStringList> m_journalTouched;
     // Every status change recomputes the progress; with a thousand rows a full scan per change
     // would stall the user interface, so the page keeps each row's code and a count per code.
     mutable QVector<int> m_rowStatus;

@@ -11,6 +11,7 @@
 #include "CFileSizeLimit.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CRunJournal.h"
 #include "CSetDevicesCtrl.h"
 #include "CZAPKDevicesCtrl.h"
 #include "CZAPKLeftModel.h"
@@ -222,6 +223,10 @@ void TestZapkModules::startStopAndUninstallChangeTheDevices()
 {
     CMainDeviceChain chain;
     CZAPKPageCtrl page;
+    QTemporaryDir journalDir;
+    CRunJournal journal;
+    QVERIFY(journal.open(journalDir.filePath("journal.sqlite")));
+    page.SetJournal(&journal);
     QVERIFY(enter(chain, page, {0, 3, 5}));
     showAndSelect(page, "VCA");
     QVERIFY(page.onoff());
@@ -266,6 +271,18 @@ void TestZapkModules::startStopAndUninstallChangeTheDevices()
     QCOMPARE(page.OperationModel()->rowCount(), 1);
     QCOMPARE(page.ButtonModel()->RowOf("VCA"), -1);
     QCOMPARE(page.ButtonModel()->count(), 1);
+
+    // Each operation is a run of its own in the journal, with the two devices that run VCA.
+    const QVector<CJournalRun> runs = journal.runsBetween(
+        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc());
+    QStringList operations;
+    for (const CJournalRun& run : runs)
+        operations << run.operation;
+    QCOMPARE(operations, (QStringList{"zapkOnOff", "zapkOnOff", "zapkOnOff", "zapkUninstall"}));
+    for (const CJournalRun& run : runs)
+        QCOMPARE(run.devices.size(), 2);
+    QCOMPARE(runs.at(2).devices.at(1).addressAfter, m_fleet.ip(3));
+    QVERIFY(runs.at(2).devices.at(1).statusCode != runs.at(2).devices.at(0).statusCode);
 
     // Put the devices back the way the other cases expect them.
     m_fleet.sim().setState(

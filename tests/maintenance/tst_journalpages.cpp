@@ -28,7 +28,7 @@ namespace {
 
 const QString kFirstIp = QStringLiteral("127.0.133.1");
 // Each case has devices of its own, so that no run meets a device another run restarted.
-const int kDevices = 12;
+const int kDevices = 14;
 // Recognisable in any file: every device's password, and part of the CGI command.
 const QString kPassword = QStringLiteral("Osprey-Lantern-9182");
 
@@ -67,6 +67,7 @@ private slots:
     void eachRunIsRecorded();
     void leavingMidRunRecordsAnAbortedRun();
     void pageWithoutJournalRecordsNothing();
+    void retryRecordsOnlyTheDevicesSentAgain();
 
 private:
     void selectDevices(CMainDeviceChain& chain, const QList<int>& devices);
@@ -198,7 +199,7 @@ void TestJournalPages::eachRunIsRecorded_data()
                                  << "file"
                                  << "list.csv";
     QTest::newRow("debug reports")
-        << "exportDebug" << 1001 << 1005 << "Failed to verify user name/password" << QString()
+        << "exportDebug" << 8 << 1001 << 1005 << "Failed to verify user name/password" << QString()
         << QString();
 }
 
@@ -294,6 +295,40 @@ void TestJournalPages::pageWithoutJournalRecordsNothing()
     const std::unique_ptr<CPageCtrl> page = runPage("cgiget", chain, nullptr);
     QVERIFY(page);
     QVERIFY(other.historyOf(deviceMac(11)).isEmpty());
+}
+
+void TestJournalPages::retryRecordsOnlyTheDevicesSentAgain()
+{
+    QVERIFY(m_sim.setFault(deviceIp(13), "auth-reject"));
+    QTemporaryDir dataDir;
+    CRunJournal journal;
+    QVERIFY(journal.open(dataDir.filePath("journal.sqlite")));
+    CMainDeviceChain chain;
+    selectDevices(chain, {12, 13});
+    CCgiGetPageCtrl page;
+    page.SetJournal(&journal);
+    page.SetMainModelCtrl(chain.modelCtrl());
+    page.enterPage();
+    page.setCgiCmd("/cgi-bin/admin/getparam.cgi?system_hostname");
+    QSignalSpy completed(&page, &CPageCtrl::completed);
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    page.start();
+    QVERIFY(completed.wait(10000));
+    QVERIFY(m_sim.setFault(deviceIp(13), "none"));
+    page.startOnFailed();
+    QVERIFY(completed.wait(10000));
+
+    const QVector<CJournalRun> runs =
+        journal.runsBetween(before.addSecs(-1), QDateTime::currentDateTimeUtc().addSecs(1));
+    QCOMPARE(runs.size(), 2);
+    QCOMPARE(runs.at(0).devices.size(), 2);
+    QCOMPARE(runs.at(0).devices.at(1).statusCode, 1104);
+    // The device that had succeeded was not sent again, so it is not in the retry.
+    QCOMPARE(runs.at(1).devices.size(), 1);
+    QCOMPARE(runs.at(1).devices.at(0).mac, deviceMac(13));
+    QCOMPARE(runs.at(1).devices.at(0).statusCode, 1101);
+    const QVector<CJournalRun> history = journal.historyOf(deviceMac(12));
+    QCOMPARE(history.size(), 1);
 }
 
 QTEST_MAIN(TestJournalPages)
