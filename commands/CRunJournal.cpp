@@ -89,6 +89,13 @@ QVariant blankValue(const QVariant& value, const QStringList& secrets)
     }
 }
 
+// A text column holds "" for a field the device did not have (a device added by address has no
+// MAC until it is read); Qt would bind a null text as NULL.
+QString notNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 CJournalRun runFrom(const QSqlQuery& query)
 {
     CJournalRun run;
@@ -273,7 +280,7 @@ bool CRunJournal::record(const CJournalRun& run)
             .toJson(QJsonDocument::Compact);
     query.prepare(QStringLiteral("INSERT INTO runs (operation, started, ended, aborted, settings)"
                                  " VALUES (?, ?, ?, ?, ?)"));
-    query.addBindValue(run.operation);
+    query.addBindValue(notNull(run.operation));
     query.addBindValue(run.started.toMSecsSinceEpoch());
     query.addBindValue(run.ended.toMSecsSinceEpoch());
     query.addBindValue(run.aborted ? 1 : 0);
@@ -288,12 +295,12 @@ bool CRunJournal::record(const CJournalRun& run)
         const CJournalDevice& line = run.devices.at(i);
         device.addBindValue(id);
         device.addBindValue(i);
-        device.addBindValue(normalizedMac(line.mac));
-        device.addBindValue(line.model);
-        device.addBindValue(line.addressBefore);
-        device.addBindValue(line.addressAfter);
+        device.addBindValue(notNull(normalizedMac(line.mac)));
+        device.addBindValue(notNull(line.model));
+        device.addBindValue(notNull(line.addressBefore));
+        device.addBindValue(notNull(line.addressAfter));
         device.addBindValue(line.statusCode);
-        device.addBindValue(line.statusText);
+        device.addBindValue(notNull(line.statusText));
         ok = device.exec();
     }
     if (!ok || !db.commit()) {

@@ -401,7 +401,7 @@ void TestBatchSetupRun::runChangesEveryModel()
 
     // The run is in the journal with every camera and the names of the settings it applied.
     const QVector<CJournalRun> runs = journal.runsBetween(
-        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc());
+        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc().addSecs(1));
     QVERIFY(!runs.isEmpty());
     const CJournalRun& last = runs.last();
     QCOMPARE(last.operation, QStringLiteral("batchSetup"));

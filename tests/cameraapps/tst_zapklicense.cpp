@@ -194,7 +194,7 @@ void TestZapkLicense::uploadsEachFileToItsOwnDevice()
 
     // The journal has the two devices that got a licence, not the one that had no file.
     const QVector<CJournalRun> runs = journal.runsBetween(
-        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc());
+        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc().addSecs(1));
     QCOMPARE(runs.size(), 1);
     QCOMPARE(runs.at(0).operation, QStringLiteral("license"));
     QCOMPARE(runs.at(0).devices.size(), 2);

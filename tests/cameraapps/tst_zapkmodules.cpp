@@ -274,15 +274,19 @@ void TestZapkModules::startStopAndUninstallChangeTheDevices()
 
     // Each operation is a run of its own in the journal, with the two devices that run VCA.
     const QVector<CJournalRun> runs = journal.runsBetween(
-        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc());
+        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc().addSecs(1));
     QStringList operations;
     for (const CJournalRun& run : runs)
         operations << run.operation;
     QCOMPARE(operations, (QStringList{"zapkOnOff", "zapkOnOff", "zapkOnOff", "zapkUninstall"}));
     for (const CJournalRun& run : runs)
         QCOMPARE(run.devices.size(), 2);
-    QCOMPARE(runs.at(2).devices.at(1).addressAfter, m_fleet.ip(3));
-    QVERIFY(runs.at(2).devices.at(1).statusCode != runs.at(2).devices.at(0).statusCode);
+    // In the run where one device refused, that device ended at another code than the other.
+    QMap<QString, int> codes;
+    for (const CJournalDevice& line : runs.at(2).devices)
+        codes.insert(line.addressAfter, line.statusCode);
+    QCOMPARE(codes.keys(), (QStringList{m_fleet.ip(0), m_fleet.ip(3)}));
+    QVERIFY(codes.value(m_fleet.ip(0)) != codes.value(m_fleet.ip(3)));
 
     // Put the devices back the way the other cases expect them.
     m_fleet.sim().setState(

@@ -134,7 +134,7 @@ void TestZapkPackage::installsOnEverySelectedCamera()
 
     // One run in the journal, a line for each camera the package went to.
     const QVector<CJournalRun> runs = journal.runsBetween(
-        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc());
+        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc().addSecs(1));
     QCOMPARE(runs.size(), 1);
     QCOMPARE(runs.at(0).operation, QStringLiteral("package"));
     QCOMPARE(runs.at(0).devices.size(), 3);

@@ -125,7 +125,9 @@ void TestRunJournal::runsAreFoundByPeriodAndByDevice()
     aborted.settings = {{"files", QStringList{"QD8182-0105.pkg"}}};
     QVERIFY(journal.record(aborted));
     QVERIFY(journal.record(
-        run("cgiGet", "2026-03-02T00:00:00Z", {device("00-02-D1-00-00-01", 1301, "Success")})));
+        run("cgiGet", "2026-03-02T00:00:00Z",
+            // A device added by address has no MAC or model yet: its line is kept all the same.
+            {device("00-02-D1-00-00-01", 1301, "Success"), CJournalDevice()})));
 
     const QVector<CJournalRun> day =
         journal.runsBetween(at("2026-03-01T00:00:00Z"), at("2026-03-02T00:00:00Z"));
@@ -152,6 +154,11 @@ void TestRunJournal::runsAreFoundByPeriodAndByDevice()
     QVERIFY(journal.open(journalPath()));
     QVERIFY(journal.setAsidePath().isEmpty());
     QCOMPARE(journal.historyOf("00-02-D1-00-00-01").size(), 2);
+    const QVector<CJournalRun> next =
+        journal.runsBetween(at("2026-03-02T00:00:00Z"), at("2026-03-03T00:00:00Z"));
+    QCOMPARE(next.size(), 1);
+    QCOMPARE(next.at(0).devices.size(), 2);
+    QCOMPARE(next.at(0).devices.at(1).mac, QString());
 }
 
 void TestRunJournal::journalAndFolderAreOwnerOnly()

@@ -233,7 +233,7 @@ void TestFirmwareUpgrade::queueUpgradesEveryModel()
 
     // The whole queue is one run in the journal, with every device and the file of each model.
     const QVector<CJournalRun> runs = journal.runsBetween(
-        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc());
+        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc().addSecs(1));
     QCOMPARE(runs.size(), 1);
     QCOMPARE(runs.at(0).operation, QStringLiteral("firmware"));
     QVERIFY(!runs.at(0).aborted);
