@@ -32,6 +32,7 @@
 #include "CPasswordPolicyCheck.h"
 #include "CRebootPageCtrl.h"
 #include "CRestorePageCtrl.h"
+#include "CRunJournal.h"
 #include "CUnauthorizedFilterModel.h"
 #include "CZAPKLeftModel.h"
 #include "CZAPKPageCtrl.h"
@@ -92,6 +93,11 @@ int main(int argc, char* argv[])
 
     registerDeviceMetaTypes();
 
+    // The journal of operation runs, declared before the pages that write to it so that it
+    // outlives them. A journal that cannot be opened records nothing; the program starts anyway.
+    CRunJournal runJournal;
+    runJournal.open(CRunJournal::defaultPath());
+
     // Controllers, in their fixed creation order: alias address, main page, batch setup, IP
     // assignment, application packages and licences, restore, debug export, CGI, system,
     // application modules, firmware, reboot, device export.
@@ -124,6 +130,13 @@ int main(int argc, char* argv[])
         [&passwordPolicyCheck](const QString& password, const QVariantMap& rule) {
             return passwordPolicyCheck.isValid(password, rule);
         });
+    // Every operation page records its runs in the journal.
+    const std::initializer_list<CPageCtrl*> journalledPages{
+        &batchSetupPageCtrl,  &zapkPackagePageCtrl,   &zapkLicensePageCtrl,   &restorePageCtrl,
+        &exportDebugPageCtrl, &cgiGetPageCtrl,        &zapkPageCtrl,          &firmwarePageCtrl,
+        &rebootPageCtrl,      &exportDevicesPageCtrl, &changePasswordPageCtrl};
+    for (CPageCtrl* page : journalledPages)
+        page->SetJournal(&runJournal);
 
     QQmlApplicationEngine engine;
     QQuickWindow::setDefaultAlphaBuffer(

@@ -1,14 +1,17 @@
 #include "CPageCtrl.h"
 
 #include "CAppendedDataModel.h"
+#include "CCorvaneTableStatus.h"
 #include "CDeviceInfo.h"
 #include "CDeviceListModel.h"
 #include "CModelCtrl.h"
+#include "CRunJournal.h"
 #include "CSetDevicesCtrl.h"
 #include "CStatusMapFilterModel.h"
 #include "CStatusMapSortModel.h"
 
 #include <QAbstractProxyModel>
+#include <QMetaEnum>
 
 namespace {
 
@@ -26,9 +29,23 @@ const QList<int> kCopiedRoles{CDeviceInfo::modelRole,
                               CDeviceInfo::cameraModelNameRole,
                               CDeviceInfo::sdCardStatusRole};
 
+QString statusTextOf(int code)
+{
+    const QString text = CCorvaneTableStatus().statusText(code);
+    if (!text.isEmpty())
+        return text;
+    const char* name = QMetaEnum::fromType<CCorvaneTableStatus::E_Status_Table>().valueToKey(code);
+    return name ? QString::fromLatin1(name) : QString();
+}
+
 } // namespace
 
-CPageCtrl::CPageCtrl(QObject* parent) : QObject(parent), m_pageList(new CDeviceListModel(this)) {}
+CPageCtrl::CPageCtrl(QObject* parent) : QObject(parent), m_pageList(new CDeviceListModel(this))
+{
+    // Connected before anyone else can connect, so the record is written before the page's
+    // listeners react to the end of the run.
+    connect(this, &CPageCtrl::completed, this, &CPageCtrl::RecordJournalRun);
+}
 
 CPageCtrl::~CPageCtrl() = default;
 
@@ -142,6 +159,16 @@ void CPageCtrl::SetupModels()
     // Statuses live in the status layer, so that is where their changes are announced.
     connect(m_statusLayer, &QAbstractItemModel::dataChanged, this, &CPageCtrl::OnDeviceStatusChange,
             Qt::DirectConnection);
+    connect(m_statusLayer, &QAbstractItemModel::dataChanged, this, &CPageCtrl::TrackJournalStatus,
+            Qt::DirectConnection);
+    // Rows renumbered: what was noted of them no longer fits.
+    connect(m_statusLayer, &QAbstractItemModel::modelReset, this, &CPageCtrl::ResetJournalTracking);
+    connect(m_statusLayer, &QAbstractItemModel::layoutChanged, this,
+            &CPageCtrl::ResetJournalTracking);
+    connect(m_statusLayer, &QAbstractItemModel::rowsInserted, this,
+            &CPageCtrl::ResetJournalTracking);
+    connect(m_statusLayer, &QAbstractItemModel::rowsRemoved, this,
+            &CPageCtrl::ResetJournalTracking);
 }
 
 void CPageCtrl::AttachDevicesCtrl() {}
@@ -174,6 +201,8 @@ void CPageCtrl::setPageStatus(int status)
 {
     if (m_pageStatus == status)
         return;
+    if (status == Working)
+        BeginJournalRun();
     m_pageStatus = status;
     emit pageStatusChanged();
 }
@@ -256,6 +285,83 @@ bool CPageCtrl::WriteToMainRow(int pageRow, int role, const QVariant& value)
 
 void CPageCtrl::OnCtrlComplete() {}
 
+QVariantMap CPageCtrl::JournalSettings() const
+{
+    return {};
+}
+
+void CPageCtrl::BeginJournalRun()
+{
+    m_runStarted = QDateTime::currentDateTimeUtc();
+    m_settingsAtStart = JournalSettings();
+    m_addressesBefore.clear();
+    const int rows = RowCount();
+    for (int row = 0; row < rows; ++row)
+        m_addressesBefore.insert(row,
+                                 m_statusLayer->index(row, 0).data(CDeviceInfo::ipRole).toString());
+}
+
+void CPageCtrl::RecordJournalRun()
+{
+    const QDateTime started = m_runStarted;
+    const QHash<int, QString> before = m_addressesBefore;
+    // Settings as they were at the start, completed by those at the end: a group page can take
+    // a group away when it succeeded, or queue one more while it works.
+    QVariantMap settings = m_settingsAtStart;
+    m_runStarted = QDateTime();
+    m_addressesBefore.clear();
+    m_settingsAtStart.clear();
+    const QMap<int, QStringList> touched = m_journalTouched;
+    m_journalTouched.clear();
+    if (!m_journal)
+        return;
+    CJournalRun run;
+    run.operation = statusKey();
+    run.ended = QDateTime::currentDateTimeUtc();
+    // A run that ends without the page having been working (a quick check) began when it ended.
+    run.started = started.isValid() ? started : run.ended;
+    run.aborted = IsLeaving();
+    QStringList passwords;
+    const int rows = RowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString password =
+            m_statusLayer->index(row, 0).data(CDeviceInfo::passwordRole).toString();
+        if (!password.isEmpty() && !passwords.contains(password))
+            passwords.push_back(password);
+    }
+    for (auto it = touched.constBegin(); it != touched.constEnd(); ++it) {
+        const int row = it.key();
+        if (row >= rows)
+            continue;
+        const QModelIndex index = m_statusLayer->index(row, 0);
+        const QVariantMap statuses = index.data(CDeviceInfo::statusRole).toMap();
+        for (const QString& key : it.value()) {
+            CJournalDevice device;
+            device.mac = index.data(CDeviceInfo::macRole).toString();
+            device.model = index.data(CDeviceInfo::modelRole).toString();
+            device.addressAfter = index.data(CDeviceInfo::ipRole).toString();
+            device.addressBefore = before.value(row, device.addressAfter);
+            device.statusCode = statuses.value(key, -1).toInt();
+            device.statusText = statusTextOf(device.statusCode);
+            run.devices.push_back(device);
+        }
+    }
+    const QVariantMap atEnd = JournalSettings();
+    for (auto it = atEnd.constBegin(); it != atEnd.constEnd(); ++it) {
+        QVariant& value = settings[it.key()];
+        if (value.userType() == QMetaType::QVariantMap &&
+            it.value().userType() == QMetaType::QVariantMap) {
+            QVariantMap merged = value.toMap();
+            merged.insert(it.value().toMap());
+            value = merged;
+        } else {
+            value = it.value();
+        }
+    }
+    run.settings = CRunJournal::withoutSecrets(settings, passwords);
+    m_journal->record(run);
+}
+
 void CPageCtrl::OnDeviceStatusChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                      const QVector<int>& roles)
 {
@@ -277,4 +383,32 @@ void CPageCtrl::OnDeviceStatusChange(const QModelIndex& topLeft, const QModelInd
         m_statusCacheValid = false;
     }
     setProgress(ComputeProgress());
+}
+
+void CPageCtrl::TrackJournalStatus(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                   const QVector<int>& roles)
+{
+    if (!roles.isEmpty() && !roles.contains(CDeviceInfo::statusRole))
+        return;
+    if (!topLeft.isValid() || !bottomRight.isValid())
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QVariantMap now = m_statusLayer->index(row, 0).data(CDeviceInfo::statusRole).toMap();
+        QVariantMap& seen = m_journalSeen[row];
+        for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+            if (it.value() == seen.value(it.key()) ||
+                it.value().toInt() == CCorvaneTableStatus::Empty)
+                continue;
+            QStringList& keys = m_journalTouched[row];
+            if (!keys.contains(it.key()))
+                keys.push_back(it.key());
+        }
+        seen = now;
+    }
+}
+
+void CPageCtrl::ResetJournalTracking()
+{
+    m_journalSeen.clear();
+    m_journalTouched.clear();
 }

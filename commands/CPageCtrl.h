@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -11,6 +13,7 @@
 class CAppendedDataModel;
 class CDeviceListModel;
 class CModelCtrl;
+class CRunJournal;
 class CStatusMapFilterModel;
 class CStatusMapSortModel;
 class QAbstractItemModel;
@@ -59,6 +62,11 @@ public:
     CAppendedDataModel* StatusLayer() const { return m_statusLayer; }
     QList<int> CopiedRows() const { return m_copiedRows; }
 
+    // The journal that gets one record for every run of this page that completes or is aborted;
+    // none (the default) records nothing. The journal must outlive the page or be unset first.
+    void SetJournal(CRunJournal* journal) { m_journal = journal; }
+    CRunJournal* Journal() const { return m_journal; }
+
 signals:
     void completed();
     void startFailed(int iErrorCode);
@@ -93,6 +101,9 @@ protected:
     // the main list (the row it was copied from), so that the next page starts from it. False
     // when that row is gone.
     bool WriteToMainRow(int pageRow, int role, const QVariant& value);
+    // What the journal keeps of the current run's settings (file names, command, mode); pages
+    // override it. Passwords are blanked out whatever a page returns.
+    virtual QVariantMap JournalSettings() const;
 
 protected slots:
     virtual void OnCtrlComplete();
@@ -104,6 +115,16 @@ private:
     friend class CGroupQueue;
 
     void RebuildStatusCache() const;
+    // A run begins when the page starts working and ends at completed(): the journal gets the
+    // addresses the devices had at the beginning and their statuses at the end.
+    void BeginJournalRun();
+    void RecordJournalRun();
+    // Notes which rows' statuses (under which keys) changed since the last record: those rows
+    // are the devices of the run. A retry touches only the devices it sends again, and a group
+    // page keeps each group's statuses under a key of its own.
+    void TrackJournalStatus(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                            const QVector<int>& roles);
+    void ResetJournalTracking();
 
     QPointer<CModelCtrl> m_mainModelCtrl;
     CDeviceListModel* m_pageList = nullptr;
@@ -121,6 +142,12 @@ private:
     int m_errorCount = 0;
     QString m_statusKey;
     int m_pageStatus = Nothing;
+    CRunJournal* m_journal = nullptr;
+    QDateTime m_runStarted;
+    QHash<int, QString> m_addressesBefore;
+    QVariantMap m_settingsAtStart;
+    QHash<int, QVariantMap> m_journalSeen;
+    QMap<int, QStringList> m_journalTouched;
     // Every status change recomputes the progress; with a thousand rows a full scan per change
     // would stall the user interface, so the page keeps each row's code and a count per code.
     mutable QVector<int> m_rowStatus;

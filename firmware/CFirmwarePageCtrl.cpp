@@ -390,3 +390,17 @@ void CFirmwarePageCtrl::OnPageModelDataChanged(const QModelIndex&, const QModelI
         available = m_pageModel->GroupValue(row, CFirmwarePageModel::statusRole).toInt() == Loading;
     SetApplyButtonAvailable(available);
 }
+
+QVariantMap CFirmwarePageCtrl::JournalSettings() const
+{
+    // The file each model group was given.
+    QVariantMap files;
+    for (int row = 0; row < m_pageModel->rowCount(); ++row) {
+        const QString file =
+            m_pageModel->GroupValue(row, CFirmwarePageModel::filenameRole).toString();
+        if (!file.isEmpty())
+            files.insert(m_pageModel->GroupValue(row, CFirmwarePageModel::modelRole).toString(),
+                         file);
+    }
+    return {{QStringLiteral("files"), files}};
+}

@@ -63,6 +63,7 @@ signals:
     void isApplyButtonAvailableChanged();
 
 protected:
+    QVariantMap JournalSettings() const override;
     void OnStart() override;
     bool CopySelectedDevices() override;
     void SetupModels() override;

@@ -95,3 +95,8 @@ void CCgiGetPageCtrl::OnCtrlComplete()
     }
     emit completed();
 }
+
+QVariantMap CCgiGetPageCtrl::JournalSettings() const
+{
+    return {{QStringLiteral("command"), m_command}, {QStringLiteral("toFile"), m_toFile}};
+}

@@ -21,6 +21,7 @@ public:
     CCgiGetDevicesCtrl* DevicesCtrl() const { return m_devicesCtrl; }
 
 protected:
+    QVariantMap JournalSettings() const override;
     void OnStart() override;
     void SetupModels() override;
     void AttachDevicesCtrl() override;

@@ -132,3 +132,8 @@ void CExportDebugPageCtrl::OnCtrlComplete()
     }
     emit completed();
 }
+
+QVariantMap CExportDebugPageCtrl::JournalSettings() const
+{
+    return {{QStringLiteral("folder"), m_devicesCtrl->RunFolder()}};
+}

@@ -29,6 +29,7 @@ signals:
     void writeFileFailed();
 
 protected:
+    QVariantMap JournalSettings() const override;
     void OnStart() override;
     void SetupModels() override;
     void AttachDevicesCtrl() override;

@@ -129,3 +129,8 @@ void CExportDevicesPageCtrl::OnCtrlComplete()
     }
     emit completed();
 }
+
+QVariantMap CExportDevicesPageCtrl::JournalSettings() const
+{
+    return {{QStringLiteral("folder"), m_lastDir}, {QStringLiteral("file"), m_lastFileName}};
+}

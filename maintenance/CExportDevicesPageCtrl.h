@@ -31,6 +31,7 @@ signals:
     void writeFileFailed();
 
 protected:
+    QVariantMap JournalSettings() const override;
     void SetupModels() override;
     void AttachDevicesCtrl() override;
     int ComputeProgress() const override;

@@ -92,3 +92,9 @@ void CRestorePageCtrl::OnCtrlComplete()
     }
     emit completed();
 }
+
+QVariantMap CRestorePageCtrl::JournalSettings() const
+{
+    // The settings the devices were told to keep (network, language, ...), as a bit mask.
+    return {{QStringLiteral("keepMask"), m_devicesCtrl->ExcludeGroup()}};
+}

@@ -419,3 +419,19 @@ void CBatchSetupPageCtrl::setDigitalOutputCounts(int value)
     m_digitalOutputCounts = value;
     emit digitalOutputCountsChanged();
 }
+
+QVariantMap CBatchSetupPageCtrl::JournalSettings() const
+{
+    // Which settings were applied, by name; their values stay out of the journal, since some
+    // of them are accounts and passwords.
+    QStringList uids;
+    for (const QVariant& entry : m_uidList) {
+        const QVariantMap uid = entry.toMap();
+        const int channel = uid.value(QStringLiteral("channel")).toInt();
+        uids << (channel == 0 ? uid.value(QStringLiteral("uid")).toString()
+                              : QStringLiteral("%1#%2")
+                                    .arg(uid.value(QStringLiteral("uid")).toString())
+                                    .arg(channel));
+    }
+    return {{QStringLiteral("settings"), uids}};
+}

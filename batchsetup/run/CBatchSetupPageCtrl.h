@@ -84,6 +84,7 @@ signals:
     void devicesRestartingAfterApplied(bool bRestarting);
 
 protected:
+    QVariantMap JournalSettings() const override;
     void OnStart() override;
     void SetupModels() override;
     void AttachDevicesCtrl() override;

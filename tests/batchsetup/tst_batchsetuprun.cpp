@@ -16,6 +16,7 @@
 #include "CModelCtrl.h"
 #include "COptionList.h"
 #include "CRebootPageCtrl.h"
+#include "CRunJournal.h"
 #include "CSetDevicesParamsCtrl.h"
 #include "CSetupContentManager.h"
 #include "PackFixture.h"
@@ -358,6 +359,10 @@ void TestBatchSetupRun::everyOfferedSettingReadsBack()
 void TestBatchSetupRun::runChangesEveryModel()
 {
     CBatchSetupPageCtrl page(m_workDir);
+    QTemporaryDir journalDir;
+    CRunJournal journal;
+    QVERIFY(journal.open(journalDir.filePath("journal.sqlite")));
+    page.SetJournal(&journal);
     CMainDeviceChain chain;
     enter(page, chain, {0, 1, 2, 3, 4, 5});
     QVERIFY(!page.isSameModel());
@@ -395,6 +400,19 @@ void TestBatchSetupRun::runChangesEveryModel()
         QCOMPARE(posts.size(), 1);
         QVERIFY(!posts.first().contains("system_reset"));
     }
+
+    // The run is in the journal with every camera and the names of the settings it applied.
+    const QVector<CJournalRun> runs = journal.runsBetween(
+        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc().addSecs(1));
+    QVERIFY(!runs.isEmpty());
+    const CJournalRun& last = runs.last();
+    QCOMPARE(last.operation, QStringLiteral("batchSetup"));
+    QCOMPARE(last.devices.size(), kModels.size());
+    for (const CJournalDevice& line : last.devices)
+        QCOMPARE(line.statusCode, int(Status::BatchSetupPage_SetupSuccess));
+    QCOMPARE(last.settings.value("settings").toStringList(),
+             (QStringList{"uid_system_hostname", "uid_color", "uid_s0_h264_max_frame_rate",
+                          "uid_freq", "uid_di0_normal_state"}));
 }
 
 void TestBatchSetupRun::oneCameraFails_data()

@@ -8,6 +8,7 @@
 #include "CDeviceListModel.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CRunJournal.h"
 #include "CStatusMapFilterModel.h"
 #include "CZapkLicenseDeviceProxyModel.h"
 #include "CZapkLicensePageCtrl.h"
@@ -127,6 +128,10 @@ void TestZapkLicense::uploadsEachFileToItsOwnDevice()
     CMainDeviceChain chain;
     m_fleet.select(chain, {0, 1, 3});
     CZapkLicensePageCtrl page;
+    QTemporaryDir journalDir;
+    CRunJournal journal;
+    QVERIFY(journal.open(journalDir.filePath("journal.sqlite")));
+    page.SetJournal(&journal);
     QVERIFY(page.SetMainModelCtrl(chain.modelCtrl()));
     page.enterPage();
     page.setDisplayAllDevices();
@@ -186,6 +191,15 @@ void TestZapkLicense::uploadsEachFileToItsOwnDevice()
     }
     QVERIFY(
         m_fleet.received(m_fleet.ip(4), "POST", "/cgi-bin/admin/upload_zapklicense.cgi").isEmpty());
+
+    // The journal has the two devices that got a licence, not the one that had no file.
+    const QVector<CJournalRun> runs = journal.runsBetween(
+        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc().addSecs(1));
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs.at(0).operation, QStringLiteral("license"));
+    QCOMPARE(runs.at(0).devices.size(), 2);
+    for (const CJournalDevice& line : runs.at(0).devices)
+        QCOMPARE(line.statusCode, int(CCorvaneTableStatus::ZapkLicensePage_Success));
 }
 
 void TestZapkLicense::refusedLicenceIsAFailure()

@@ -11,6 +11,7 @@
 #include "CFileSizeLimit.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CRunJournal.h"
 #include "CSetDevicesCtrl.h"
 #include "CZAPKDevicesCtrl.h"
 #include "CZAPKLeftModel.h"
@@ -222,6 +223,10 @@ void TestZapkModules::startStopAndUninstallChangeTheDevices()
 {
     CMainDeviceChain chain;
     CZAPKPageCtrl page;
+    QTemporaryDir journalDir;
+    CRunJournal journal;
+    QVERIFY(journal.open(journalDir.filePath("journal.sqlite")));
+    page.SetJournal(&journal);
     QVERIFY(enter(chain, page, {0, 3, 5}));
     showAndSelect(page, "VCA");
     QVERIFY(page.onoff());
@@ -266,6 +271,22 @@ void TestZapkModules::startStopAndUninstallChangeTheDevices()
     QCOMPARE(page.OperationModel()->rowCount(), 1);
     QCOMPARE(page.ButtonModel()->RowOf("VCA"), -1);
     QCOMPARE(page.ButtonModel()->count(), 1);
+
+    // Each operation is a run of its own in the journal, with the two devices that run VCA.
+    const QVector<CJournalRun> runs = journal.runsBetween(
+        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc().addSecs(1));
+    QStringList operations;
+    for (const CJournalRun& run : runs)
+        operations << run.operation;
+    QCOMPARE(operations, (QStringList{"zapkOnOff", "zapkOnOff", "zapkOnOff", "zapkUninstall"}));
+    for (const CJournalRun& run : runs)
+        QCOMPARE(run.devices.size(), 2);
+    // In the run where one device refused, that device ended at another code than the other.
+    QMap<QString, int> codes;
+    for (const CJournalDevice& line : runs.at(2).devices)
+        codes.insert(line.addressAfter, line.statusCode);
+    QCOMPARE(codes.keys(), (QStringList{m_fleet.ip(0), m_fleet.ip(3)}));
+    QVERIFY(codes.value(m_fleet.ip(0)) != codes.value(m_fleet.ip(3)));
 
     // Put the devices back the way the other cases expect them.
     m_fleet.sim().setState(

@@ -7,6 +7,7 @@
 #include "CDeviceListModel.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CRunJournal.h"
 #include "CStatusMapFilterModel.h"
 #include "CUploadZapkPackageCtrl.h"
 #include "CZapkPackagePageCtrl.h"
@@ -80,6 +81,10 @@ void TestZapkPackage::installsOnEverySelectedCamera()
     chain.listModel()->setData(chain.listModel()->index(2, 0), "detached",
                                CDeviceInfo::sdCardStatusRole);
     CZapkPackagePageCtrl page;
+    QTemporaryDir journalDir;
+    CRunJournal journal;
+    QVERIFY(journal.open(journalDir.filePath("journal.sqlite")));
+    page.SetJournal(&journal);
     QVERIFY(page.SetMainModelCtrl(chain.modelCtrl()));
     page.enterPage();
     QCOMPARE(page.StatusLayer()->rowCount(), 3);
@@ -126,6 +131,16 @@ void TestZapkPackage::installsOnEverySelectedCamera()
     }
     // The device not selected was left alone.
     QVERIFY(m_fleet.modules(m_fleet.ip(3)).isEmpty());
+
+    // One run in the journal, a line for each camera the package went to.
+    const QVector<CJournalRun> runs = journal.runsBetween(
+        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc().addSecs(1));
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs.at(0).operation, QStringLiteral("package"));
+    QCOMPARE(runs.at(0).devices.size(), 3);
+    for (const CJournalDevice& line : runs.at(0).devices)
+        QCOMPARE(line.statusCode, int(CCorvaneTableStatus::ZapkPackagePage_Success));
+    QCOMPARE(runs.at(0).devices.at(2).addressAfter, m_fleet.ip(2));
 }
 
 void TestZapkPackage::failingDeviceEndsAtItsCode_data()

@@ -12,6 +12,7 @@
 #include "CFreePort.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CRunJournal.h"
 #include "CSelectableRoleModel.h"
 #include "CSetDevicesCtrl.h"
 #include "CUpgradeFirmwareCtrl.h"
@@ -182,6 +183,10 @@ void TestFirmwareUpgrade::queueUpgradesEveryModel()
     CMainDeviceChain chain;
     selectDevices(chain, devices);
     CFirmwarePageCtrl page;
+    QTemporaryDir journalDir;
+    CRunJournal journal;
+    QVERIFY(journal.open(journalDir.filePath("journal.sqlite")));
+    page.SetJournal(&journal);
     QVERIFY(page.SetMainModelCtrl(chain.modelCtrl()));
     page.setNeedRemoveAfter(false);
     page.enterPage();
@@ -225,6 +230,18 @@ void TestFirmwareUpgrade::queueUpgradesEveryModel()
         QCOMPARE(group.data(CFirmwarePageModel::progressRole).toInt(), 100);
     }
     QCOMPARE(page.PageModel()->numFailedGroup(), 0);
+
+    // The whole queue is one run in the journal, with every device and the file of each model.
+    const QVector<CJournalRun> runs = journal.runsBetween(
+        QDateTime::currentDateTimeUtc().addSecs(-600), QDateTime::currentDateTimeUtc().addSecs(1));
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs.at(0).operation, QStringLiteral("firmware"));
+    QVERIFY(!runs.at(0).aborted);
+    QCOMPARE(runs.at(0).devices.size(), devices.size());
+    for (const CJournalDevice& line : runs.at(0).devices)
+        QCOMPARE(line.statusCode, int(CCorvaneTableStatus::FirmwarePage_Success));
+    QCOMPARE(runs.at(0).settings.value("files").toMap().value("QB9365").toString(),
+             QStringLiteral("QB9365-QXOR-0311c.pkg"));
 
     for (int i : devices) {
         const QJsonObject device = m_sim.device(deviceIp(i));
