@@ -138,6 +138,9 @@ void TestBatchSetupRun::cleanupTestCase()
 void TestBatchSetupRun::cleanup()
 {
     for (int i = 0; i < kModels.size(); ++i) {
+        // A camera the test's run told to restart is still online until it goes down: the next
+        // test would meet it going down in the middle of its own run.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sim.device(ipOf(i)).value("restartPending").toBool(), 10000);
         m_sim.waitForState(ipOf(i), "online", 10000);
         m_sim.setFault(ipOf(i), "none");
         m_sim.setState(ipOf(i), {{"firstUse", false}, {"password", "ardmere1"}});

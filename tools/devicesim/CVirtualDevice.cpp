@@ -455,6 +455,7 @@ nlohmann::json CVirtualDevice::toJson() const
               {"location", m_state.fault.location}}},
             {"restartMs", m_state.restartMs},
             {"restarts", m_restarts},
+            {"restartPending", m_downTimer.isActive()},
             {"dhcpAddress", m_state.dhcpAddress ? formatIPv4(m_state.dhcpAddress) : ""},
             {"uploadRefusalStatus", m_state.uploadRefusalStatus},
             {"upgradeGoDownMs", m_state.upgradeGoDownMs},
