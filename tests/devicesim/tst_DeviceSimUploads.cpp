@@ -78,6 +78,10 @@ void tst_DeviceSimUploads::initTestCase()
     file.close();
     QCOMPARE(file.size(), kFileSize);
 
+    // A sanitized simulator holds what it frees in a quarantine of up to 256 MB, which would
+    // count as held bodies here; without it, its peak measures what the code keeps.
+    QByteArray asan = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
     QVERIFY2(m_sim.start({"--count", "2", "--first-ip", kPlain, "--http-port", "18080",
                           "--https-port", "18443", "--models", "QD8182", "--discovery-port",
                           QString::number(CFreePort::udp())}),
