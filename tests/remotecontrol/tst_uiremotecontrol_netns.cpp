@@ -10,6 +10,8 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -73,6 +75,14 @@ public:
     {
         if (m_fd >= 0)
             ::close(m_fd);
+    }
+    // Leaves with a reset instead of a FIN, so the connection leaves no TIME_WAIT behind: a
+    // client that connects tens of thousands of times in a minute to an address that is not
+    // loopback (where the kernel would reuse such ports) would otherwise run out of local ports.
+    void resetOnClose()
+    {
+        const linger now{1, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
     }
     BlockingClient(const BlockingClient&) = delete;
     BlockingClient& operator=(const BlockingClient&) = delete;
@@ -245,17 +255,32 @@ void TestUIRemoteControlNetns::floodOfGarbageStarvesNobody()
     std::atomic<qint64> slowestMs{0};
     std::atomic<int> rounds{0};
     std::atomic<int> failures{0};
+    // The first failed step with its errno, written by the good thread only.
+    QString firstFailure;
     std::thread good([&] {
         while (flooding) {
             QElapsedTimer clock;
             clock.start();
             BlockingClient client(config.port);
-            const bool ok = client.connected() && client.send(kTokenMessage) &&
-                            !client.reply().isEmpty() && client.send(kGetName) &&
-                            client.reply().contains("\"probe\"");
+            client.resetOnClose();
+            const char* failed = nullptr;
+            if (!client.connected())
+                failed = "connect";
+            else if (!client.send(kTokenMessage))
+                failed = "send the token";
+            else if (client.reply().isEmpty())
+                failed = "the token's reply";
+            else if (!client.send(kGetName))
+                failed = "send the request";
+            else if (!client.reply().contains("\"probe\""))
+                failed = "the request's reply";
+            const int error = errno;
             const qint64 took = clock.elapsed();
-            if (!ok)
-                ++failures;
+            if (failed && failures++ == 0)
+                firstFailure = QStringLiteral("%1 failed in round %2: %3")
+                                   .arg(QLatin1String(failed))
+                                   .arg(rounds.load())
+                                   .arg(QString::fromLocal8Bit(strerror(error)));
             if (took > slowestMs)
                 slowestMs = took;
             ++rounds;
@@ -270,7 +295,9 @@ void TestUIRemoteControlNetns::floodOfGarbageStarvesNobody()
     QCOMPARE(floodConnected.load(), kFlood);
     QCOMPARE(closedSilently.load(), kFlood - kFlood / 5);
     QVERIFY(!g_tokenPrinted);
-    QCOMPARE(failures.load(), 0);
+    QVERIFY2(failures.load() == 0, qPrintable(QStringLiteral("%1 failed rounds; the first: %2")
+                                                  .arg(failures.load())
+                                                  .arg(firstFailure)));
     QVERIFY2(rounds > 0, "the good client never got its turn");
     // Generous: a served round trip takes milliseconds; a starved one waits behind the flood.
     QVERIFY2(slowestMs < 1000, qPrintable(QStringLiteral("slowest round trip %1 ms, %2 rounds")
