@@ -137,6 +137,7 @@ int main(int argc, char* argv[])
         &rebootPageCtrl,      &exportDevicesPageCtrl, &changePasswordPageCtrl};
     for (CPageCtrl* page : journalledPages)
         page->SetJournal(&runJournal);
+    assignIpPageCtrl.SetJournal(&runJournal);
 
     QQmlApplicationEngine engine;
     QQuickWindow::setDefaultAlphaBuffer(

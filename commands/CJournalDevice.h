@@ -14,6 +14,10 @@ public:
     int statusCode = -1;
     QString statusText;
 
+    // The text a page shows for code, or the code's name when it shows none (a status that
+    // means "busy" has no text, and a line must still say something).
+    static QString statusTextOf(int code);
+
     bool operator==(const CJournalDevice& other) const;
     bool operator!=(const CJournalDevice& other) const { return !(*this == other); }
 };

@@ -11,7 +11,6 @@
 #include "CStatusMapSortModel.h"
 
 #include <QAbstractProxyModel>
-#include <QMetaEnum>
 
 namespace {
 
@@ -28,15 +27,6 @@ const QList<int> kCopiedRoles{CDeviceInfo::modelRole,
                               CDeviceInfo::aliasIpRole,
                               CDeviceInfo::cameraModelNameRole,
                               CDeviceInfo::sdCardStatusRole};
-
-QString statusTextOf(int code)
-{
-    const QString text = CCorvaneTableStatus().statusText(code);
-    if (!text.isEmpty())
-        return text;
-    const char* name = QMetaEnum::fromType<CCorvaneTableStatus::E_Status_Table>().valueToKey(code);
-    return name ? QString::fromLatin1(name) : QString();
-}
 
 } // namespace
 
@@ -342,7 +332,7 @@ void CPageCtrl::RecordJournalRun()
             device.addressAfter = index.data(CDeviceInfo::ipRole).toString();
             device.addressBefore = before.value(row, device.addressAfter);
             device.statusCode = statuses.value(key, -1).toInt();
-            device.statusText = statusTextOf(device.statusCode);
+            device.statusText = CJournalDevice::statusTextOf(device.statusCode);
             run.devices.push_back(device);
         }
     }

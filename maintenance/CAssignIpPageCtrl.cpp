@@ -9,8 +9,10 @@
 #include "CDeviceListModel.h"
 #include "CDeviceSortFilterModel.h"
 #include "CModelCtrl.h"
+#include "CRunJournal.h"
 
 #include <QPersistentModelIndex>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +50,8 @@ CAssignIpPageCtrl::CAssignIpPageCtrl(QObject* parent)
         ctrl->SetModel(m_filterModel);
         connect(ctrl, &CAssignIpCtrl::allVerified, this, &CAssignIpPageCtrl::OnCtrlCompleted);
     }
+    connect(m_statusLayer, &QAbstractItemModel::dataChanged, this,
+            &CAssignIpPageCtrl::NoteStatusChange);
 }
 
 CAssignIpPageCtrl::~CAssignIpPageCtrl()
@@ -108,6 +112,8 @@ void CAssignIpPageCtrl::abortWorkingCtrl()
 {
     for (CAssignIpCtrl* ctrl : Ctrls())
         ctrl->Abort();
+    // The abort has marked the rows still waiting; the record shows them as they ended.
+    RecordRun(true);
     setWorking(false);
 }
 
@@ -162,7 +168,7 @@ void CAssignIpPageCtrl::assignDhcp()
     if (!m_onlyFailed)
         CommitNewAddresses();
     m_dhcpCtrl->SetOnlyFailed(m_onlyFailed);
-    StartCtrl(m_dhcpCtrl);
+    StartCtrl(m_dhcpCtrl, {{"method", "dhcp"}});
 }
 
 void CAssignIpPageCtrl::assignFixedIp(QString strIp, QString strSubnet, QString strRouter,
@@ -181,7 +187,14 @@ void CAssignIpPageCtrl::assignFixedIp(QString strIp, QString strSubnet, QString 
         emit startFailed(FixedIpInvalid);
         return;
     }
-    StartCtrl(m_fixedCtrl);
+    StartCtrl(m_fixedCtrl, {{"method", "fixed"},
+                            {"address", strIp},
+                            {"subnetMask", strSubnet},
+                            {"router", strRouter},
+                            {"dns1", strDns1},
+                            {"dns2", strDns2},
+                            {"verifyByRange", isRangedDRM},
+                            {"verifySeconds", rangedDRMTime}});
 }
 
 void CAssignIpPageCtrl::assignIpRange(QString strIpStart, QString strIpEnd, QString strSubnet,
@@ -212,12 +225,30 @@ void CAssignIpPageCtrl::assignIpRange(QString strIpStart, QString strIpEnd, QStr
         emit startFailed(UnknownFail);
         return;
     }
-    StartCtrl(m_rangeCtrl);
+    StartCtrl(m_rangeCtrl, {{"method", "range"},
+                            {"first", strIpStart},
+                            {"last", strIpEnd},
+                            {"subnetMask", strSubnet},
+                            {"router", strRouter},
+                            {"dns1", strDns1},
+                            {"dns2", strDns2},
+                            {"verifyByRange", isRangedDRM},
+                            {"verifySeconds", rangedDRMTime}});
 }
 
-void CAssignIpPageCtrl::StartCtrl(CAssignIpCtrl* ctrl)
+void CAssignIpPageCtrl::StartCtrl(CAssignIpCtrl* ctrl, const QVariantMap& settings)
 {
+    // Noted before the start, which already marks the rows it sends to.
+    m_runStarted = QDateTime::currentDateTimeUtc();
+    m_runSettings = settings;
+    m_runSettings.insert(QStringLiteral("onlyFailed"), m_onlyFailed);
+    m_runRows.clear();
+    m_addressesBefore.clear();
+    for (int row = 0; row < m_statusLayer->rowCount(); ++row)
+        m_addressesBefore.insert(row,
+                                 m_statusLayer->index(row, 0).data(CDeviceInfo::ipRole).toString());
     if (!ctrl->Start()) {
+        m_runStarted = QDateTime();
         emit startFailed(CtrlNotAvailable);
         return;
     }
@@ -226,9 +257,61 @@ void CAssignIpPageCtrl::StartCtrl(CAssignIpCtrl* ctrl)
 
 void CAssignIpPageCtrl::OnCtrlCompleted()
 {
+    RecordRun(false);
     UpdateCounts();
     setWorking(false);
     emit completed();
+}
+
+void CAssignIpPageCtrl::NoteStatusChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                         const QVector<int>& roles)
+{
+    if (!m_runStarted.isValid() || !topLeft.isValid() || !bottomRight.isValid())
+        return;
+    if (!roles.isEmpty() && !roles.contains(CDeviceInfo::statusRole))
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        if (CAssignIpCtrl::StatusOf(m_statusLayer->index(row, 0)) != CAssignIpCtrl::Nothing)
+            m_runRows.insert(row);
+    }
+}
+
+void CAssignIpPageCtrl::RecordRun(bool aborted)
+{
+    if (!m_runStarted.isValid())
+        return;
+    const QDateTime started = m_runStarted;
+    m_runStarted = QDateTime();
+    if (!m_journal)
+        return;
+    CJournalRun run;
+    run.operation = QStringLiteral("assignIp");
+    run.started = started;
+    run.ended = QDateTime::currentDateTimeUtc();
+    run.aborted = aborted;
+    QStringList passwords;
+    QList<int> rows = m_runRows.values();
+    std::sort(rows.begin(), rows.end());
+    for (int row : qAsConst(rows)) {
+        if (row >= m_newIpLayer->rowCount())
+            continue;
+        const QModelIndex index = m_newIpLayer->index(row, 0);
+        const QString password = index.data(CDeviceInfo::passwordRole).toString();
+        if (!password.isEmpty() && !passwords.contains(password))
+            passwords.push_back(password);
+        CJournalDevice device;
+        device.mac = index.data(CDeviceInfo::macRole).toString();
+        device.model = index.data(CDeviceInfo::modelRole).toString();
+        device.addressBefore = m_addressesBefore.value(row);
+        // Only a confirmed address is where the device is now.
+        device.addressAfter = isConfirmed(index) ? index.data(CDeviceInfo::newIpRole).toString()
+                                                 : index.data(CDeviceInfo::ipRole).toString();
+        device.statusCode = CAssignIpCtrl::StatusOf(index);
+        device.statusText = CJournalDevice::statusTextOf(device.statusCode);
+        run.devices.push_back(device);
+    }
+    run.settings = CRunJournal::withoutSecrets(m_runSettings, passwords);
+    m_journal->record(run);
 }
 
 void CAssignIpPageCtrl::UpdateCounts()

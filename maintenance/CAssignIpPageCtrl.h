@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <QVariantMap>
 
 class CAppendedDataModel;
 class CAssignIpCtrl;
@@ -11,6 +15,7 @@ class CAssignIpPageFilterModel;
 class CAssignIpRangeCtrl;
 class CDeviceListModel;
 class CModelCtrl;
+class CRunJournal;
 class QAbstractItemModel;
 
 // The IP-assignment page: copies the devices selected on the main page, re-addresses them by
@@ -41,6 +46,8 @@ public:
     // The main page's list controller: its view is the main list, its selection what the page
     // copies.
     bool SetMainModelCtrl(QObject* ctrl);
+    // Every run, completed or aborted, leaves one record there ("assignIp"); none without one.
+    void SetJournal(CRunJournal* journal) { m_journal = journal; }
 
     int numFailed() const { return m_numFailed; }
     int numSkipped() const { return m_numSkipped; }
@@ -84,7 +91,11 @@ private:
     bool AnyWorking() const;
     // Makes the confirmed new addresses the rows' addresses before a new run.
     void CommitNewAddresses();
-    void StartCtrl(CAssignIpCtrl* ctrl);
+    void StartCtrl(CAssignIpCtrl* ctrl, const QVariantMap& settings);
+    void NoteStatusChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                          const QVector<int>& roles);
+    // Writes the run in progress to the journal (if any) and forgets it.
+    void RecordRun(bool aborted);
     void UpdateCounts();
     void setWorking(bool working);
 
@@ -103,4 +114,11 @@ private:
     int m_numSkipped = 0;
     int m_numDevices = 0;
     bool m_working = false;
+    CRunJournal* m_journal = nullptr;
+    // The run in progress, for the journal: invalid when none.
+    QDateTime m_runStarted;
+    QVariantMap m_runSettings;
+    QHash<int, QString> m_addressesBefore;
+    // The rows the run sent to (their status became something other than "nothing").
+    QSet<int> m_runRows;
 };

@@ -15,12 +15,14 @@
 #include "CIpPool.h"
 #include "CMainDeviceChain.h"
 #include "CModelCtrl.h"
+#include "CRunJournal.h"
 #include "DeviceSearchRunner.h"
 #include "Settings.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -34,6 +36,13 @@ const int kRestartMs = 300;
 QString simIp(int i)
 {
     return QStringLiteral("127.0.120.%1").arg(i + 1);
+}
+
+// Every run the journal holds, from the start of time to a minute from now.
+QVector<CJournalRun> allRuns(const CRunJournal& journal)
+{
+    return journal.runsBetween(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC),
+                               QDateTime::currentDateTimeUtc().addSecs(60));
 }
 
 } // namespace
@@ -440,24 +449,30 @@ void TestAssignIp::devicesMoveAndAreFoundAgain_data()
     QTest::addColumn<QList<int>>("statuses");
     // Where the main list points afterwards: a device that did not move keeps its address there.
     QTest::addColumn<QStringList>("mainIps");
+    // The status texts the journal keeps for the rows.
+    QTest::addColumn<QStringList>("texts");
     const int ok = CAssignIpCtrl::Success;
+    const QString done = QStringLiteral("Assigned successfully");
     QTest::newRow("range")
         << "range" << QList<int>{0, 1, 2}
         << QStringList{"127.0.121.10", "127.0.121.19", "255.0.0.0", "127.0.0.1", "", ""}
         << QStringList{"127.0.121.10", "127.0.121.11", "127.0.121.12"} << QList<int>{ok, ok, ok}
-        << QStringList{"127.0.121.10", "127.0.121.11", "127.0.121.12"};
+        << QStringList{"127.0.121.10", "127.0.121.11", "127.0.121.12"}
+        << QStringList{done, done, done};
     QTest::newRow("dhcp") << "dhcp" << QList<int>{3} << QStringList{} << QStringList{"127.0.121.13"}
-                          << QList<int>{ok} << QStringList{"127.0.121.13"};
+                          << QList<int>{ok} << QStringList{"127.0.121.13"} << QStringList{done};
     QTest::newRow("fixed, verified by range discovery")
         << "fixed" << QList<int>{4}
         << QStringList{"127.0.121.14", "255.0.0.0", "127.0.0.1", "", "", "ranged"}
-        << QStringList{"127.0.121.14"} << QList<int>{ok} << QStringList{"127.0.121.14"};
+        << QStringList{"127.0.121.14"} << QList<int>{ok} << QStringList{"127.0.121.14"}
+        << QStringList{done};
     QTest::newRow("refused and unreachable devices")
         << "range" << QList<int>{5, 6, 7}
         << QStringList{"127.0.121.15", "127.0.121.19", "255.0.0.0", "127.0.0.1", "", ""}
         << QStringList{"127.0.121.15", "127.0.121.16", "127.0.121.17"}
         << QList<int>{ok, int(CAssignIpCtrl::AuthFail), int(CAssignIpCtrl::ConnFail)}
-        << QStringList{"127.0.121.15", simIp(6), simIp(7)};
+        << QStringList{"127.0.121.15", simIp(6), simIp(7)}
+        << QStringList{done, "Failed to verify user name/password", "Failed to apply"};
 }
 
 void TestAssignIp::devicesMoveAndAreFoundAgain()
@@ -468,6 +483,10 @@ void TestAssignIp::devicesMoveAndAreFoundAgain()
     QFETCH(QStringList, newIps);
     QFETCH(QList<int>, statuses);
     QFETCH(QStringList, mainIps);
+    QFETCH(QStringList, texts);
+    QTemporaryDir dataDir;
+    CRunJournal journal;
+    QVERIFY(journal.open(dataDir.filePath("journal.sqlite")));
     if (kind == "dhcp")
         QVERIFY(m_sim.setState(simIp(devices[0]), {{"dhcpAddress", newIps[0]}}));
     CMainDeviceChain chain;
@@ -479,6 +498,7 @@ void TestAssignIp::devicesMoveAndAreFoundAgain()
     }
     CAssignIpPageCtrl page;
     prepare(page);
+    page.SetJournal(&journal);
     page.SetMainModelCtrl(chain.modelCtrl());
     page.enterPage();
     QSignalSpy completed(&page, &CAssignIpPageCtrl::completed);
@@ -505,6 +525,27 @@ void TestAssignIp::devicesMoveAndAreFoundAgain()
     for (int row = 0; row < devices.size(); ++row)
         QCOMPARE(chain.listModel()->index(row, 0).data(CDeviceInfo::ipRole).toString(),
                  mainIps.at(row));
+
+    // One record of the run, written when it completed; leaving afterwards adds none.
+    const QVector<CJournalRun> runs = allRuns(journal);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs.at(0).operation, QStringLiteral("assignIp"));
+    QVERIFY(!runs.at(0).aborted);
+    QCOMPARE(runs.at(0).settings.value("method").toString(), kind);
+    if (kind == "range")
+        QCOMPARE(runs.at(0).settings.value("first").toString(), input[0]);
+    if (kind == "fixed")
+        QCOMPARE(runs.at(0).settings.value("address").toString(), input[0]);
+    QCOMPARE(runs.at(0).devices.size(), devices.size());
+    for (int row = 0; row < devices.size(); ++row) {
+        const CJournalDevice& line = runs.at(0).devices.at(row);
+        QCOMPARE(line.mac,
+                 CRunJournal::normalizedMac(m_sim.device(mainIps.at(row)).value("mac").toString()));
+        QCOMPARE(line.addressBefore, simIp(devices[row]));
+        QCOMPARE(line.addressAfter, mainIps.at(row));
+        QCOMPARE(line.statusCode, statuses.at(row));
+        QCOMPARE(line.statusText, texts.at(row));
+    }
     if (QTest::currentDataTag() == QLatin1String("refused and unreachable devices"))
         QVERIFY(m_sim.setFault(simIp(devices[2]), "none"));
 }
@@ -516,8 +557,12 @@ void TestAssignIp::onlyFailedKeepsConfirmedAddresses()
     CMainDeviceChain chain;
     fillMainList(chain, QList<int>{10, 11});
     chain.listModel()->setData(chain.listModel()->index(1, 0), "wrong", CDeviceInfo::passwordRole);
+    QTemporaryDir dataDir;
+    CRunJournal journal;
+    QVERIFY(journal.open(dataDir.filePath("journal.sqlite")));
     CAssignIpPageCtrl page;
     prepare(page);
+    page.SetJournal(&journal);
     page.SetMainModelCtrl(chain.modelCtrl());
     page.enterPage();
     QSignalSpy completed(&page, &CAssignIpPageCtrl::completed);
@@ -548,6 +593,16 @@ void TestAssignIp::onlyFailedKeepsConfirmedAddresses()
     QCOMPARE(status(page, 1), int(CAssignIpCtrl::Success));
     QCOMPARE(newIp(page, 1), QString("127.0.121.31"));
     QCOMPARE(page.numFailed(), 0);
+    // The retry's record has the device it sent again, not the one that had already moved; the
+    // refused start left none.
+    const QVector<CJournalRun> runs = allRuns(journal);
+    QCOMPARE(runs.size(), 2);
+    QCOMPARE(runs.at(0).devices.size(), 2);
+    QVERIFY(runs.at(1).settings.value("onlyFailed").toBool());
+    QCOMPARE(runs.at(1).devices.size(), 1);
+    QCOMPARE(runs.at(1).devices.at(0).addressBefore, simIp(11));
+    QCOMPARE(runs.at(1).devices.at(0).addressAfter, QString("127.0.121.31"));
+    QCOMPARE(runs.at(1).devices.at(0).statusCode, int(CAssignIpCtrl::Success));
 
     // A full run first makes the confirmed addresses the rows' own: both devices already sit in
     // the range now, so nothing is sent.
@@ -600,8 +655,12 @@ void TestAssignIp::leavingDuringARunAbortsIt()
     QVERIFY(m_sim.setFault(simIp(silent), "silent"));
     CMainDeviceChain chain;
     fillMainList(chain, QList<int>{silent, 21});
+    QTemporaryDir dataDir;
+    CRunJournal journal;
+    QVERIFY(journal.open(dataDir.filePath("journal.sqlite")));
     CAssignIpPageCtrl page;
     prepare(page);
+    page.SetJournal(&journal);
     page.SetMainModelCtrl(chain.modelCtrl());
     page.enterPage();
     QSignalSpy completed(&page, &CAssignIpPageCtrl::completed);
@@ -618,6 +677,16 @@ void TestAssignIp::leavingDuringARunAbortsIt()
     QCOMPARE(chain.listModel()->index(0, 0).data(CDeviceInfo::ipRole).toString(), simIp(silent));
     QCOMPARE(chain.listModel()->index(1, 0).data(CDeviceInfo::ipRole).toString(), simIp(21));
     QVERIFY(!completed.wait(500));
+    // The aborted run is on record, each device with the status it was left with.
+    const QVector<CJournalRun> runs = allRuns(journal);
+    QCOMPARE(runs.size(), 1);
+    QVERIFY(runs.at(0).aborted);
+    QCOMPARE(runs.at(0).devices.size(), 2);
+    for (const CJournalDevice& line : runs.at(0).devices) {
+        QCOMPARE(line.statusCode, int(CAssignIpCtrl::Timeout));
+        QCOMPARE(line.statusText, QStringLiteral("Session expired. Try again later"));
+    }
+    QCOMPARE(runs.at(0).devices.at(1).addressAfter, simIp(21));
     // The page can start again straight away.
     QSignalSpy failed(&page, &CAssignIpPageCtrl::startFailed);
     QTRY_VERIFY_WITH_TIMEOUT(!page.RangeCtrl()->IsVerifying(), 2000);
