@@ -138,6 +138,7 @@ int main(int argc, char* argv[])
     for (CPageCtrl* page : journalledPages)
         page->SetJournal(&runJournal);
     assignIpPageCtrl.SetJournal(&runJournal);
+    mainPageCtrl.setJournal(&runJournal);
 
     QQmlApplicationEngine engine;
     QQuickWindow::setDefaultAlphaBuffer(

@@ -4,6 +4,7 @@
 #include "CDeviceConnInfo.h"
 #include "CGetParamValueCtrl.h"
 #include "CRequestContext.h"
+#include "CRunJournal.h"
 #include "DeviceIdentity.h"
 #include "SdCardReport.h"
 #include "Settings.h"
@@ -120,6 +121,7 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
         request.setHttpsPort(httpsPort);
         // The row is a text naming the device: the replies find their job by it.
         request.setRow(QStringLiteral("%1_%2_%3").arg(address).arg(httpPort).arg(httpsPort));
+        noteJob(index, request.row().toString(), address, preAuth);
         QVariantMap job = request.map();
         job.insert(QStringLiteral("preAuth"), preAuth);
         job.insert(QStringLiteral("isAliasIp"), !alias.isEmpty());
@@ -155,9 +157,17 @@ void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& row,
     RoleMap match = jobMatchMap(job);
     match.insert(CDeviceInfo::statusRole, int(Testing));
 
+    const auto line = m_runLines.constFind(row.toString());
     if (result == CHttpClient2::eSuccess) {
-        emit deviceInfoFound(
-            match, identityInfo(response.toMap().value(QStringLiteral("message")).toByteArray()));
+        const RoleMap identity =
+            identityInfo(response.toMap().value(QStringLiteral("message")).toByteArray());
+        // A device added by address is first known by its answer.
+        if (line != m_runLines.constEnd()) {
+            CJournalDevice& device = m_run.devices[*line];
+            device.mac = identity.value(CDeviceInfo::macRole, device.mac).toString();
+            device.model = identity.value(CDeviceInfo::modelRole, device.model).toString();
+        }
+        emit deviceInfoFound(match, identity);
         m_foundJobs.append(job);
     } else if (result == CHttpClient2::eNeedToSetPassword) {
         ++m_needPasswordCount;
@@ -167,9 +177,12 @@ void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& row,
     if (result != CHttpClient2::eSuccess && job.value(QStringLiteral("preAuth")).toBool())
         status = PreTestFailed;
     emit deviceStatusChanged(match, RoleMap{{CDeviceInfo::statusRole, status}});
+    if (line != m_runLines.constEnd())
+        m_run.devices[*line].statusCode = status;
 
     if (!m_pendingJobs.isEmpty())
         return;
+    recordRun(m_aborting);
     emit authorizeFinished();
     if (m_needPasswordCount >= 1)
         emit needToSetPasswordSignal();
@@ -195,11 +208,66 @@ void CAuthorizeCtrl::handleGetSDCardStatus(const QVariant& row, CHttpClient2::EN
 
 void CAuthorizeCtrl::abort()
 {
+    // The abort answers every outstanding request at once, the last of them ending the batch.
+    m_aborting = true;
     m_infoClient->AbortAll();
+    m_aborting = false;
     m_infoClient->ClearAccessCache();
     m_sdClient->AbortAll();
     m_sdClient->ClearAccessCache();
+    recordRun(true);
     emit authorizeFinished();
+}
+
+void CAuthorizeCtrl::noteJob(const QModelIndex& index, const QString& row, const QString& address,
+                             bool preAuth)
+{
+    // A pre-test runs by itself whenever the selection changes; it is no one's operation, and
+    // would bury the real ones.
+    if (!m_journal || preAuth)
+        return;
+    if (m_run.operation.isEmpty()) {
+        m_run = CJournalRun();
+        m_runLines.clear();
+        m_run.operation =
+            m_tryingFirstPasswords ? QStringLiteral("firstPassword") : QStringLiteral("authorize");
+        m_run.started = QDateTime::currentDateTimeUtc();
+        m_run.settings = {{QStringLiteral("username"), m_username}};
+    }
+    CJournalDevice device;
+    device.mac = index.data(CDeviceInfo::macRole).toString();
+    device.model = index.data(CDeviceInfo::modelRole).toString();
+    device.addressBefore = address;
+    device.addressAfter = address;
+    device.statusCode = Testing;
+    m_runLines.insert(row, m_run.devices.size());
+    m_run.devices.push_back(device);
+}
+
+void CAuthorizeCtrl::recordRun(bool aborted)
+{
+    if (m_run.operation.isEmpty())
+        return;
+    CJournalRun run = m_run;
+    m_run = CJournalRun();
+    m_runLines.clear();
+    if (!m_journal)
+        return;
+    run.ended = QDateTime::currentDateTimeUtc();
+    run.aborted = aborted;
+    for (CJournalDevice& device : run.devices) {
+        // An abort leaves the devices still being tested timed out, as their rows show.
+        if (device.statusCode == Testing)
+            device.statusCode = Timeout;
+        device.statusText = CJournalDevice::statusTextOf(device.statusCode);
+    }
+    QStringList secrets;
+    for (const QString& password : {m_password, m_newPassword}) {
+        if (!password.isEmpty())
+            secrets.push_back(password);
+    }
+    run.settings = CRunJournal::withoutSecrets(run.settings, secrets);
+    m_journal->record(run);
 }
 
 QVariantMap CAuthorizeCtrl::getPasswordPolicyRuleForSetNewPassword(int index)
@@ -248,5 +316,7 @@ void CAuthorizeCtrl::markNeedPasswordRows(E_Test_Conn_Result status)
 void CAuthorizeCtrl::onNewPasswordSent()
 {
     emit newPasswordAuthorizeStart();
+    m_tryingFirstPasswords = true;
     authorize(m_username, m_newPassword, false);
+    m_tryingFirstPasswords = false;
 }

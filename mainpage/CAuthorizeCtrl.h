@@ -2,8 +2,10 @@
 
 #include "CDeviceInfo.h"
 #include "CHttpClient2.h"
+#include "CJournalRun.h"
 #include "NetworkErrorCodes.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -12,6 +14,7 @@
 
 class CCgiGetDevicesCtrl;
 class CGetParamValueCtrl;
+class CRunJournal;
 class QAbstractItemModel;
 
 // Tests credentials against the chosen devices of a view, writes each device's outcome into its
@@ -60,6 +63,9 @@ public:
     QString username() const { return m_username; }
     QString password() const { return m_password; }
     void setModel(QAbstractItemModel* model);
+    // Every batch, answered or aborted, leaves one record there: "authorize", or
+    // "firstPassword" for the batch that tries the first passwords just set. None without one.
+    void setJournal(CRunJournal* journal) { m_journal = journal; }
     QAbstractItemModel* model() const { return m_model; }
 
     // The password rules of the device at position index among the devices waiting for a first
@@ -94,6 +100,11 @@ private:
     // Removes and returns the job whose row is row (none when it is not there).
     static QVariantList takeJob(QVariantList* jobs, const QString& row);
     void markNeedPasswordRows(E_Test_Conn_Result status);
+    // Adds the job's device to the batch's record, beginning the record if none is open.
+    void noteJob(const QModelIndex& index, const QString& row, const QString& address,
+                 bool preAuth);
+    // Writes the batch's record, if one is open, and closes it.
+    void recordRun(bool aborted);
 
     QPointer<QAbstractItemModel> m_model;
     int m_needPasswordCount = 0;
@@ -108,4 +119,10 @@ private:
     QVariantList m_pendingJobs;
     QVariantList m_foundJobs;
     QVariantList m_sdPendingJobs;
+    CRunJournal* m_journal = nullptr;
+    // The batch being recorded (no operation when none), and where each job's line is.
+    CJournalRun m_run;
+    QHash<QString, int> m_runLines;
+    bool m_tryingFirstPasswords = false;
+    bool m_aborting = false;
 };

@@ -95,6 +95,12 @@ CMainPageCtrl::CMainPageCtrl(QObject* parent)
 
 CMainPageCtrl::~CMainPageCtrl() = default;
 
+void CMainPageCtrl::setJournal(CRunJournal* journal)
+{
+    m_authorizeCtrl->setJournal(journal);
+    m_unauthorizedCtrl->setJournal(journal);
+}
+
 double CMainPageCtrl::progress() const
 {
     return m_searcher->progress();

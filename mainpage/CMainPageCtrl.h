@@ -13,6 +13,7 @@
 #include <QVariantMap>
 
 class CAuthorizeCtrl;
+class CRunJournal;
 class CImportDeviceCtrl;
 class CLanguageSwitcher;
 class CMainDeviceChain;
@@ -45,6 +46,8 @@ public:
     CMainDeviceChain* chain() const { return m_chain; }
     CDeviceSearcherCtrl* searcher() const { return m_searcher; }
     CAuthorizeCtrl* authorizeCtrl() const { return m_authorizeCtrl; }
+    // Authorization batches and first passwords are recorded there.
+    void setJournal(CRunJournal* journal);
     CAuthorizeCtrl* unauthorizedCtrl() const { return m_unauthorizedCtrl; }
     CImportDeviceCtrl* importCtrl() const { return m_importCtrl; }
     CImportDeviceCtrl* addCtrl() const { return m_addCtrl; }

@@ -1,9 +1,11 @@
 #include "CAuthorizeCtrl.h"
 #include "CModelCtrl.h"
+#include "CRunJournal.h"
 #include "MainPageFixture.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUrl>
 
 using namespace mainpagetest;
@@ -24,6 +26,25 @@ class TestAuthorize : public QObject
     const QString m_slow = QStringLiteral("127.0.53.7");
 
     std::unique_ptr<CMainPageCtrl> m_ctrl;
+    // Each test's batches are journalled, in a journal of its own.
+    QTemporaryDir m_journalDir;
+    std::unique_ptr<CRunJournal> m_journal;
+
+    QVector<CJournalRun> journalled() const
+    {
+        return m_journal->runsBetween(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC),
+                                      QDateTime::currentDateTimeUtc().addSecs(60));
+    }
+
+    // The line of the device with this MAC in run, or an empty line.
+    static CJournalDevice lineOf(const CJournalRun& run, const QString& mac)
+    {
+        for (const CJournalDevice& device : run.devices) {
+            if (device.mac == mac)
+                return device;
+        }
+        return {};
+    }
 
     void fillList(const QStringList& ips)
     {
@@ -60,9 +81,20 @@ private slots:
         QVERIFY(m_sim.setFault(m_offline, "offline"));
     }
 
-    void init() { m_ctrl = std::make_unique<CMainPageCtrl>(); }
+    void init()
+    {
+        m_journal = std::make_unique<CRunJournal>();
+        QVERIFY(m_journal->open(
+            m_journalDir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + ".sqlite")));
+        m_ctrl = std::make_unique<CMainPageCtrl>();
+        m_ctrl->setJournal(m_journal.get());
+    }
 
-    void cleanup() { m_ctrl.reset(); }
+    void cleanup()
+    {
+        m_ctrl.reset();
+        m_journal.reset();
+    }
 
     void everyRowWhenNoneIsSelected()
     {
@@ -91,6 +123,26 @@ private slots:
         QTRY_VERIFY(!valueOf(*m_ctrl, m_good, CDeviceInfo::sdCardStatusRole).toString().isEmpty());
         QCOMPARE(valueOf(*m_ctrl, m_otherPassword, CDeviceInfo::sdCardStatusRole).toString(),
                  QString());
+
+        // One record of the batch, the MAC of a device added by address taken from its answer.
+        const QVector<CJournalRun> runs = journalled();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.at(0).operation, QStringLiteral("authorize"));
+        QVERIFY(!runs.at(0).aborted);
+        QCOMPARE(runs.at(0).settings.value("username").toString(), QStringLiteral("root"));
+        QCOMPARE(runs.at(0).devices.size(), 6);
+        const CJournalDevice good = lineOf(runs.at(0), QStringLiteral("02-A5-7F-00-35-03"));
+        QCOMPARE(good.model, QStringLiteral("QF8360"));
+        QCOMPARE(good.addressBefore, m_good);
+        QCOMPARE(good.statusCode, 104);
+        QCOMPARE(good.statusText, QStringLiteral("Authorized successfully"));
+        QMap<QString, int> codes;
+        for (const CJournalDevice& device : runs.at(0).devices)
+            codes.insert(device.addressBefore, device.statusCode);
+        const QMap<QString, int> expected{{m_firstNew, 108}, {m_secondNew, 108},
+                                          {m_good, 104},     {m_otherPassword, 101},
+                                          {m_silent, 107},   {m_offline, 106}};
+        QCOMPARE(codes, expected);
     }
 
     void needPasswordFollowsTheEndOfTheBatch()
@@ -132,6 +184,11 @@ private slots:
         QVERIFY(selectionChanged.count() >= 1);
         QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), selectionChanged.count(), 10000);
         QCOMPARE(statusOf(*m_ctrl, m_otherPassword), int(CAuthorizeCtrl::Success));
+        // The pre-tests run by themselves and leave no record; the user's batch does.
+        const QVector<CJournalRun> runs = journalled();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.at(0).devices.size(), 1);
+        QCOMPARE(runs.at(0).devices.at(0).addressBefore, m_otherPassword);
     }
 
     void lateAnswerChangesNothing()
@@ -167,6 +224,12 @@ private slots:
         m_ctrl->abortAllWorkingJobs();
         QVERIFY(waitForStatus(m_silent, CAuthorizeCtrl::Timeout, 1000));
         QVERIFY(stopped.count() >= 1);
+        const QVector<CJournalRun> runs = journalled();
+        QCOMPARE(runs.size(), 1);
+        QVERIFY(runs.at(0).aborted);
+        QCOMPARE(runs.at(0).devices.size(), 1);
+        QCOMPARE(runs.at(0).devices.at(0).statusCode, 107);
+        QCOMPARE(runs.at(0).devices.at(0).statusText, QStringLiteral("Disconnected"));
     }
 
     // Factory-new devices get their first password through factory mode, then are authorized
@@ -202,6 +265,27 @@ private slots:
             QCOMPARE(device.value("firstUse").toBool(), false);
             QCOMPARE(device.value("password").toString(), password);
         }
+
+        // The batch that found them factory-new, then the one that tried their first password;
+        // neither password reaches the file.
+        const QVector<CJournalRun> runs = journalled();
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.at(0).operation, QStringLiteral("authorize"));
+        QCOMPARE(runs.at(1).operation, QStringLiteral("firstPassword"));
+        QCOMPARE(runs.at(1).devices.size(), 2);
+        for (const CJournalDevice& device : runs.at(1).devices)
+            QCOMPARE(device.statusCode, 104);
+        const QString path = m_journal->path();
+        m_journal->close();
+        QByteArray files;
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+            QFile file(path + suffix);
+            if (file.open(QIODevice::ReadOnly))
+                files += file.readAll();
+        }
+        QVERIFY(!files.isEmpty());
+        QVERIFY(!files.contains(password.toUtf8()));
+        QVERIFY(!files.contains("ardmere1"));
     }
 };
 
