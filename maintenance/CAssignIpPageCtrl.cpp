@@ -29,6 +29,20 @@ bool isConfirmed(const QModelIndex& index)
            !index.data(CDeviceInfo::newIpRole).toString().isEmpty();
 }
 
+// What the journal keeps of a fixed or range assignment, besides its addresses.
+QVariantMap journalSettings(const QString& method, const QString& subnet, const QString& router,
+                            const QString& dns1, const QString& dns2, bool verifyByRange,
+                            int verifySeconds)
+{
+    return {{QStringLiteral("method"), method},
+            {QStringLiteral("subnetMask"), subnet},
+            {QStringLiteral("router"), router},
+            {QStringLiteral("dns1"), dns1},
+            {QStringLiteral("dns2"), dns2},
+            {QStringLiteral("verifyByRange"), verifyByRange},
+            {QStringLiteral("verifySeconds"), verifySeconds}};
+}
+
 } // namespace
 
 CAssignIpPageCtrl::CAssignIpPageCtrl(QObject* parent)
@@ -168,7 +182,7 @@ void CAssignIpPageCtrl::assignDhcp()
     if (!m_onlyFailed)
         CommitNewAddresses();
     m_dhcpCtrl->SetOnlyFailed(m_onlyFailed);
-    StartCtrl(m_dhcpCtrl, {{"method", "dhcp"}});
+    StartCtrl(m_dhcpCtrl, {{QStringLiteral("method"), QStringLiteral("dhcp")}});
 }
 
 void CAssignIpPageCtrl::assignFixedIp(QString strIp, QString strSubnet, QString strRouter,
@@ -187,14 +201,10 @@ void CAssignIpPageCtrl::assignFixedIp(QString strIp, QString strSubnet, QString 
         emit startFailed(FixedIpInvalid);
         return;
     }
-    StartCtrl(m_fixedCtrl, {{"method", "fixed"},
-                            {"address", strIp},
-                            {"subnetMask", strSubnet},
-                            {"router", strRouter},
-                            {"dns1", strDns1},
-                            {"dns2", strDns2},
-                            {"verifyByRange", isRangedDRM},
-                            {"verifySeconds", rangedDRMTime}});
+    QVariantMap settings = journalSettings(QStringLiteral("fixed"), strSubnet, strRouter, strDns1,
+                                           strDns2, isRangedDRM, rangedDRMTime);
+    settings.insert(QStringLiteral("address"), strIp);
+    StartCtrl(m_fixedCtrl, settings);
 }
 
 void CAssignIpPageCtrl::assignIpRange(QString strIpStart, QString strIpEnd, QString strSubnet,
@@ -225,15 +235,11 @@ void CAssignIpPageCtrl::assignIpRange(QString strIpStart, QString strIpEnd, QStr
         emit startFailed(UnknownFail);
         return;
     }
-    StartCtrl(m_rangeCtrl, {{"method", "range"},
-                            {"first", strIpStart},
-                            {"last", strIpEnd},
-                            {"subnetMask", strSubnet},
-                            {"router", strRouter},
-                            {"dns1", strDns1},
-                            {"dns2", strDns2},
-                            {"verifyByRange", isRangedDRM},
-                            {"verifySeconds", rangedDRMTime}});
+    QVariantMap settings = journalSettings(QStringLiteral("range"), strSubnet, strRouter, strDns1,
+                                           strDns2, isRangedDRM, rangedDRMTime);
+    settings.insert(QStringLiteral("first"), strIpStart);
+    settings.insert(QStringLiteral("last"), strIpEnd);
+    StartCtrl(m_rangeCtrl, settings);
 }
 
 void CAssignIpPageCtrl::StartCtrl(CAssignIpCtrl* ctrl, const QVariantMap& settings)
