@@ -90,10 +90,9 @@ void CExportFileCtrl::StopWindow()
 
 void CExportFileCtrl::Abort()
 {
-    // Devices of the window not started yet stay unasked.
-    m_waiting.clear();
-    m_client->AbortAll();
+    // First, so that the answers the abort gives start none of the devices still waiting.
     StopWindow();
+    m_client->AbortAll();
 }
 
 void CExportFileCtrl::cameraReplied(const QVariant& row, CHttpClient2::ENetworkError result,

@@ -152,15 +152,10 @@ void CHttpClient2::SendOneGet(const QVariantMap& context, const QString& path,
 void CHttpClient2::SendGetCommands(const QVariantList& devices, const QVariantList& commands)
 {
     StartBatch();
-    EnqueueGetCommands(devices, commands);
+    AddGetCommands(devices, commands);
 }
 
 void CHttpClient2::AddGetCommands(const QVariantList& devices, const QVariantList& commands)
-{
-    EnqueueGetCommands(devices, commands);
-}
-
-void CHttpClient2::EnqueueGetCommands(const QVariantList& devices, const QVariantList& commands)
 {
     for (const QVariant& command : commands) {
         // A command is the request part of a context: its script and query.

@@ -124,7 +124,6 @@ private:
     // Credentials and row of a request context.
     static Pending PendingFor(const QVariantMap& context);
     void StartBatch();
-    void EnqueueGetCommands(const QVariantList& devices, const QVariantList& commands);
     void Enqueue(const QVariantMap& context, std::function<void()> issue);
     void IssueSome();
     void IssueUpload(const QVariantMap& context, const QString& path, const QString& partName);

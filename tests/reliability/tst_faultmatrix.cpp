@@ -250,6 +250,7 @@ void TestFaultMatrix::initTestCase()
     // As the program does at start-up.
     applyMemoryPolicy();
     m_residentBefore = procStatusBytes("VmRSS:");
+    qInfo().noquote() << "resident before the first operation" << (m_residentBefore >> 20) << "MB";
 }
 
 void TestFaultMatrix::cleanupTestCase()
@@ -1050,6 +1051,8 @@ void TestFaultMatrix::memoryStaysBounded()
     // Every operation has run by now, each with the endless device among its targets.
     const qint64 peak = procStatusBytes("VmHWM:");
     QVERIFY(peak > 0);
+    qInfo().noquote() << "peak resident" << (peak >> 20) << "MB, grown by"
+                      << ((peak - m_residentBefore) >> 20) << "MB";
     QVERIFY2(peak - m_residentBefore < kMemoryGrowthBytes,
              qPrintable(QStringLiteral("resident %1 MB before, peak %2 MB")
                             .arg(m_residentBefore >> 20)
