@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kFailedColour = "#b3261e";
@@ -11,6 +13,8 @@ const char* const kSucceededColour = "#1b6e31";
 const char* const kMismatchBackground = "#ffe3c2";
 const char* const kBarColour = "#3b6fb6";
 const char* const kHeaderBackground = "#e4e9f0";
+// Spaces in the longest bar of the firmware chart.
+const int kBarLength = 40;
 
 QString esc(const QString& text)
 {
@@ -30,11 +34,14 @@ QString openTable(const QString& dir)
         .arg(dir);
 }
 
-QString headerRow(const QStringList& cells)
+QString headerRow(QStringList cells, bool mirror, const QString& align)
 {
+    if (mirror)
+        std::reverse(cells.begin(), cells.end());
     QString row = QStringLiteral("<thead><tr>");
     for (const QString& cell : cells)
-        row += QStringLiteral("<th bgcolor=\"%1\">%2</th>").arg(kHeaderBackground, esc(cell));
+        row += QStringLiteral("<th bgcolor=\"%1\" align=\"%2\">%3</th>")
+                   .arg(QLatin1String(kHeaderBackground), align, esc(cell));
     return row + QStringLiteral("</tr></thead>\n");
 }
 
@@ -42,6 +49,22 @@ QString cell(const QString& text, const QString& attributes = {})
 {
     return QStringLiteral("<td%1>%2</td>")
         .arg(attributes.isEmpty() ? QString() : QLatin1Char(' ') + attributes, esc(text));
+}
+
+// Addresses, MAC addresses and versions break only between cells, never at their "-" or ".".
+// They read from left to right in every language.
+QString whole(const QString& text, const QString& attributes = {})
+{
+    return QStringLiteral("<td%1><div dir=\"ltr\" style=\"white-space: nowrap;\">%2</div></td>")
+        .arg(attributes.isEmpty() ? QString() : QLatin1Char(' ') + attributes, esc(text));
+}
+
+// A row of cells; mirrored where the layout does not turn right-to-left tables itself.
+QString row(QStringList cells, bool mirror)
+{
+    if (mirror)
+        std::reverse(cells.begin(), cells.end());
+    return QStringLiteral("<tr>") + cells.join(QString()) + QStringLiteral("</tr>\n");
 }
 
 QString coloured(const QString& text, const char* colour)
@@ -67,13 +90,14 @@ QString resultCell(const CSiteReport::Result& result)
 
 } // namespace
 
-QString CSiteReportHtmlWriter::html(const CSiteReport& report)
+QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables)
 {
     using R = CSiteReport;
+    const bool m = mirrorTables;
     const QString dir = report.rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
     const QString align = report.rightToLeft ? QStringLiteral("right") : QStringLiteral("left");
     QString out;
-    out.reserve(1024 + report.devices.size() * (300 + 60 * report.operations.size()));
+    out.reserve(1024 + report.devices.size() * (400 + 60 * report.operations.size()));
 
     out += QStringLiteral("<!DOCTYPE html>\n<html dir=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
                           "<title>%2</title>\n<style>\n"
@@ -92,18 +116,17 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report)
                           "\n<p>&nbsp;</p>\n")
                .arg(dir, esc(R::tr("Site report")), esc(report.site));
     out += QStringLiteral("<table dir=\"%1\" cellspacing=\"0\" cellpadding=\"6\">\n").arg(dir);
-    const QString period = R::tr("%1 to %2").arg(when(report.from), when(report.to));
+    const QString period = R::tr("%1 to %2").arg(when(report.from, align), when(report.to));
     const QList<QPair<QString, QString>> cover{
-        {R::tr("Site"), report.site},
-        {R::tr("Operator"), report.operatorName},
-        {R::tr("Period"), period},
-        {R::tr("Program version"), report.programVersion},
-        {R::tr("Written"), when(report.generated)},
+        {R::tr("Site"), cell(report.site)},
+        {R::tr("Operator"), cell(report.operatorName)},
+        {R::tr("Period"), cell(period)},
+        {R::tr("Program version"), whole(report.programVersion)},
+        {R::tr("Written"), cell(when(report.generated))},
         {R::tr("Firmware baseline"),
-         report.baselineFile.isEmpty() ? R::tr("None") : report.baselineFile}};
+         report.baselineFile.isEmpty() ? cell(R::tr("None")) : whole(report.baselineFile)}};
     for (const auto& line : cover)
-        out += QStringLiteral("<tr><td><b>%1</b></td>%2</tr>\n")
-                   .arg(esc(line.first), cell(line.second));
+        out += row({QStringLiteral("<td><b>%1</b></td>").arg(esc(line.first)), line.second}, m);
     out += QStringLiteral("</table>\n");
 
     // Summary.
@@ -119,10 +142,9 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report)
                                      .arg(report.baselineMismatches)));
 
     out += QStringLiteral("<h3 dir=\"%1\">%2</h3>\n").arg(dir, esc(R::tr("Devices by model")));
-    out += openTable(dir) + headerRow({R::tr("Model"), R::tr("Devices")});
+    out += openTable(dir) + headerRow({R::tr("Model"), R::tr("Devices")}, m, align);
     for (auto it = report.models.constBegin(); it != report.models.constEnd(); ++it)
-        out += QStringLiteral("<tr>%1%2</tr>\n")
-                   .arg(cell(it.key()), cell(QString::number(it.value())));
+        out += row({whole(it.key()), cell(QString::number(it.value()))}, m);
     out += QStringLiteral("</table>\n");
 
     out += QStringLiteral("<h3 dir=\"%1\">%2</h3>\n")
@@ -130,16 +152,22 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report)
     int most = 1;
     for (const R::FirmwareCount& count : report.firmware)
         most = qMax(most, count.devices);
-    out += openTable(dir) + headerRow({R::tr("Model"), R::tr("Firmware"), R::tr("Devices"), {}});
+    out += openTable(dir) +
+           headerRow({R::tr("Model"), R::tr("Firmware"), R::tr("Devices"), QString()}, m, align);
     for (const R::FirmwareCount& count : report.firmware) {
-        // The bar: a filled table as wide as the share of the largest count.
-        const int share = qMax(1, count.devices * 100 / most);
-        out +=
-            QStringLiteral("<tr>%1%2%3<td width=\"45%\"><table width=\"%4%\" "
-                           "bgcolor=\"%5\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\">"
-                           "<tr><td bgcolor=\"%5\">&nbsp;</td></tr></table></td></tr>\n")
-                .arg(cell(count.model), cell(count.firmware), cell(QString::number(count.devices)),
-                     QString::number(share), QLatin1String(kBarColour));
+        // The bar: a run of filled spaces, its length the share of the largest count.
+        const int length = qMax(1, count.devices * kBarLength / most);
+        QString spaces;
+        for (int i = 0; i < length; ++i)
+            spaces += QStringLiteral("&nbsp;");
+        const QString bar =
+            QStringLiteral("<td width=\"50%\"><div dir=\"ltr\" align=\"%1\"><span "
+                           "style=\"background-color: %2; font-family: monospace;\">%3</span>"
+                           "</div></td>")
+                .arg(align, QLatin1String(kBarColour), spaces);
+        out += row(
+            {whole(count.model), whole(count.firmware), cell(QString::number(count.devices)), bar},
+            m);
     }
     out += QStringLiteral("</table>\n");
 
@@ -149,13 +177,13 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report)
                    .arg(dir, esc(R::tr("No operation was run in the period.")));
     } else {
         out += openTable(dir) + headerRow({R::tr("Operation"), R::tr("Succeeded"), R::tr("Failed"),
-                                           R::tr("Not finished")});
+                                           R::tr("Not finished")},
+                                          m, align);
         for (const R::OperationCount& count : report.operations)
-            out += QStringLiteral("<tr>%1%2%3%4</tr>\n")
-                       .arg(cell(R::operationName(count.operation)),
-                            cell(QString::number(count.succeeded)),
-                            cell(QString::number(count.failed)),
-                            cell(QString::number(count.unfinished)));
+            out += row({cell(R::operationName(count.operation)),
+                        cell(QString::number(count.succeeded)), cell(QString::number(count.failed)),
+                        cell(QString::number(count.unfinished))},
+                       m);
         out += QStringLiteral("</table>\n");
     }
 
@@ -170,22 +198,22 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report)
                            R::tr("SD card")};
         for (const R::OperationCount& count : report.operations)
             header << R::operationName(count.operation);
-        out += openTable(dir) + headerRow(header);
+        out += openTable(dir) + headerRow(header, m, align);
+        QStringList cells;
         for (const R::Device& device : report.devices) {
-            out += QStringLiteral("<tr>");
-            out += cell(device.model);
-            out += cell(device.mac);
-            out += cell(device.address);
+            cells.clear();
+            cells << whole(device.model) << whole(device.mac) << whole(device.address);
             if (device.firmwareDiffers)
-                out += QStringLiteral("<td bgcolor=\"%1\">%2<br>%3</td>")
-                           .arg(QLatin1String(kMismatchBackground), esc(device.firmware),
-                                esc(R::tr("baseline %1").arg(device.baselineFirmware)));
+                cells << QStringLiteral("<td bgcolor=\"%1\"><div dir=\"ltr\" style=\"white-space: "
+                                        "nowrap;\">%2</div><div dir=\"%3\">%4</div></td>")
+                             .arg(QLatin1String(kMismatchBackground), esc(device.firmware), dir,
+                                  esc(R::tr("baseline %1").arg(device.baselineFirmware)));
             else
-                out += cell(device.firmware);
-            out += cell(device.sdCard);
+                cells << whole(device.firmware);
+            cells << cell(device.sdCard);
             for (const R::Result& result : device.results)
-                out += resultCell(result);
-            out += QStringLiteral("</tr>\n");
+                cells << resultCell(result);
+            out += row(cells, m);
         }
         out += QStringLiteral("</table>\n");
     }
@@ -197,12 +225,13 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report)
         out += QStringLiteral("<p dir=\"%1\">%2</p>\n").arg(dir, esc(R::tr("No device failed.")));
     } else {
         out += openTable(dir) + headerRow({R::tr("Operation"), R::tr("Model"), R::tr("MAC"),
-                                           R::tr("Address"), R::tr("Status"), R::tr("Ended")});
+                                           R::tr("Address"), R::tr("Status"), R::tr("Ended")},
+                                          m, align);
         for (const R::Failure& failure : report.failures)
-            out += QStringLiteral("<tr>%1%2%3%4%5%6</tr>\n")
-                       .arg(cell(R::operationName(failure.operation)), cell(failure.model),
-                            cell(failure.mac), cell(failure.address),
-                            coloured(failure.words, kFailedColour), cell(when(failure.ended)));
+            out += row({cell(R::operationName(failure.operation)), whole(failure.model),
+                        whole(failure.mac), whole(failure.address),
+                        coloured(failure.words, kFailedColour), whole(when(failure.ended))},
+                       m);
         out += QStringLiteral("</table>\n");
     }
     out += QStringLiteral("</body>\n</html>\n");

@@ -11,6 +11,8 @@ class CSiteReport;
 class CSiteReportHtmlWriter
 {
 public:
-    static QString html(const CSiteReport& report);
+    // mirrorTables puts the cells of every table row in the opposite order, for a right-to-left
+    // report laid out by Qt's rich text, which does not turn tables itself; a browser does.
+    static QString html(const CSiteReport& report, bool mirrorTables = false);
     static QByteArray write(const CSiteReport& report) { return html(report).toUtf8(); }
 };

@@ -20,7 +20,7 @@ QByteArray CSiteReportPdfWriter::write(const CSiteReport& report)
         writer.setCreator(QStringLiteral("Ardmere ") + report.programVersion);
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 
         QTextDocument document;
         QTextOption option = document.defaultTextOption();
@@ -29,8 +29,9 @@ QByteArray CSiteReportPdfWriter::write(const CSiteReport& report)
         QFont font = document.defaultFont();
         font.setPointSizeF(9);
         document.setDefaultFont(font);
-        document.setHtml(CSiteReportHtmlWriter::html(report));
-        // Without a page size of its own the document takes the writer's and numbers the pages.
+        document.setHtml(CSiteReportHtmlWriter::html(report, report.rightToLeft));
+        // Without a page size of its own the document takes the writer's page, keeps margins of
+        // 2 cm inside it and numbers the pages.
         document.print(&writer);
     }
     buffer.close();
