@@ -116,7 +116,7 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
                           "\n<p>&nbsp;</p>\n")
                .arg(dir, esc(R::tr("Site report")), esc(report.site));
     out += QStringLiteral("<table dir=\"%1\" cellspacing=\"0\" cellpadding=\"6\">\n").arg(dir);
-    const QString period = R::tr("%1 to %2").arg(when(report.from, align), when(report.to));
+    const QString period = R::tr("%1 to %2").arg(when(report.from), when(report.to));
     const QList<QPair<QString, QString>> cover{
         {R::tr("Site"), cell(report.site)},
         {R::tr("Operator"), cell(report.operatorName)},
