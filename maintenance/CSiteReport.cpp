@@ -198,9 +198,15 @@ QString CSiteReport::outcomeKey(Outcome outcome)
 
 bool CSiteReport::languageIsRightToLeft()
 {
-    // The translation names the direction of its language, as Qt's own layout reads it.
-    return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") ==
-           QLatin1String("RTL");
+    // The translation names the direction of its language, as Qt's own layout reads it: in Qt's
+    // words, which the translation files already carry (not literals here, so that the files do
+    // not get the entry twice).
+    static const char* const context = "QGuiApplication";
+    static const char* const source = "QT_LAYOUT_DIRECTION";
+    static const char* const comment =
+        "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+        "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.";
+    return QCoreApplication::translate(context, source, comment) == QLatin1String("RTL");
 }
 
 QString CSiteReport::baseName(const QString& site, const QDate& date)

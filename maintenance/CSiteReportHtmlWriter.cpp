@@ -109,51 +109,57 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
                           "th { text-align: %3; }\n"
                           "td { text-align: %3; vertical-align: top; }\n"
                           "</style>\n</head>\n<body dir=\"%1\">\n")
-               .arg(dir, esc(R::tr("Site report") + QStringLiteral(" – ") + report.site), align);
+               .arg(dir, esc(CSiteReport::tr("Site report") + QStringLiteral(" – ") + report.site),
+                    align);
 
     // Cover.
     out += QStringLiteral("<h1 dir=\"%1\">%2</h1>\n<p dir=\"%1\" style=\"font-size: 16pt;\">%3</p>"
                           "\n<p>&nbsp;</p>\n")
-               .arg(dir, esc(R::tr("Site report")), esc(report.site));
+               .arg(dir, esc(CSiteReport::tr("Site report")), esc(report.site));
     out += QStringLiteral("<table dir=\"%1\" cellspacing=\"0\" cellpadding=\"6\">\n").arg(dir);
-    const QString period = R::tr("%1 to %2").arg(when(report.from), when(report.to));
+    const QString period = CSiteReport::tr("%1 to %2").arg(when(report.from), when(report.to));
     const QList<QPair<QString, QString>> cover{
-        {R::tr("Site"), cell(report.site)},
-        {R::tr("Operator"), cell(report.operatorName)},
-        {R::tr("Period"), cell(period)},
-        {R::tr("Program version"), whole(report.programVersion)},
-        {R::tr("Written"), cell(when(report.generated))},
-        {R::tr("Firmware baseline"),
-         report.baselineFile.isEmpty() ? cell(R::tr("None")) : whole(report.baselineFile)}};
+        {CSiteReport::tr("Site"), cell(report.site)},
+        {CSiteReport::tr("Operator"), cell(report.operatorName)},
+        {CSiteReport::tr("Period"), cell(period)},
+        {CSiteReport::tr("Program version"), whole(report.programVersion)},
+        {CSiteReport::tr("Written"), cell(when(report.generated))},
+        {CSiteReport::tr("Firmware baseline"), report.baselineFile.isEmpty()
+                                                   ? cell(CSiteReport::tr("None"))
+                                                   : whole(report.baselineFile)}};
     for (const auto& line : cover)
         out += row({QStringLiteral("<td><b>%1</b></td>").arg(esc(line.first)), line.second}, m);
     out += QStringLiteral("</table>\n");
 
     // Summary.
     out += QStringLiteral("<h2 dir=\"%1\" style=\"page-break-before: always;\">%2</h2>\n")
-               .arg(dir, esc(R::tr("Summary")));
+               .arg(dir, esc(CSiteReport::tr("Summary")));
     out += QStringLiteral("<p dir=\"%1\">%2</p>\n")
-               .arg(dir, esc(R::tr("Devices listed: %1").arg(report.devices.size())));
+               .arg(dir, esc(CSiteReport::tr("Devices listed: %1").arg(report.devices.size())));
     out += QStringLiteral("<p dir=\"%1\">%2</p>\n")
-               .arg(dir, esc(R::tr("Runs in the period: %1").arg(report.runs)));
+               .arg(dir, esc(CSiteReport::tr("Runs in the period: %1").arg(report.runs)));
     if (!report.baselineFile.isEmpty())
         out += QStringLiteral("<p dir=\"%1\"><b>%2</b></p>\n")
-                   .arg(dir, esc(R::tr("Devices whose firmware differs from the baseline: %1")
-                                     .arg(report.baselineMismatches)));
+                   .arg(dir,
+                        esc(CSiteReport::tr("Devices whose firmware differs from the baseline: %1")
+                                .arg(report.baselineMismatches)));
 
-    out += QStringLiteral("<h3 dir=\"%1\">%2</h3>\n").arg(dir, esc(R::tr("Devices by model")));
-    out += openTable(dir) + headerRow({R::tr("Model"), R::tr("Devices")}, m, align);
+    out += QStringLiteral("<h3 dir=\"%1\">%2</h3>\n")
+               .arg(dir, esc(CSiteReport::tr("Devices by model")));
+    out += openTable(dir) +
+           headerRow({CSiteReport::tr("Model"), CSiteReport::tr("Devices")}, m, align);
     for (auto it = report.models.constBegin(); it != report.models.constEnd(); ++it)
         out += row({whole(it.key()), cell(QString::number(it.value()))}, m);
     out += QStringLiteral("</table>\n");
 
     out += QStringLiteral("<h3 dir=\"%1\">%2</h3>\n")
-               .arg(dir, esc(R::tr("Firmware versions by model")));
+               .arg(dir, esc(CSiteReport::tr("Firmware versions by model")));
     int most = 1;
     for (const R::FirmwareCount& count : report.firmware)
         most = qMax(most, count.devices);
-    out += openTable(dir) +
-           headerRow({R::tr("Model"), R::tr("Firmware"), R::tr("Devices"), QString()}, m, align);
+    out += openTable(dir) + headerRow({CSiteReport::tr("Model"), CSiteReport::tr("Firmware"),
+                                       CSiteReport::tr("Devices"), QString()},
+                                      m, align);
     for (const R::FirmwareCount& count : report.firmware) {
         // The bar: a run of filled spaces, its length the share of the largest count.
         const int length = qMax(1, count.devices * kBarLength / most);
@@ -171,14 +177,15 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
     }
     out += QStringLiteral("</table>\n");
 
-    out += QStringLiteral("<h3 dir=\"%1\">%2</h3>\n").arg(dir, esc(R::tr("Operations")));
+    out += QStringLiteral("<h3 dir=\"%1\">%2</h3>\n").arg(dir, esc(CSiteReport::tr("Operations")));
     if (report.operations.isEmpty()) {
         out += QStringLiteral("<p dir=\"%1\">%2</p>\n")
-                   .arg(dir, esc(R::tr("No operation was run in the period.")));
+                   .arg(dir, esc(CSiteReport::tr("No operation was run in the period.")));
     } else {
-        out += openTable(dir) + headerRow({R::tr("Operation"), R::tr("Succeeded"), R::tr("Failed"),
-                                           R::tr("Not finished")},
-                                          m, align);
+        out +=
+            openTable(dir) + headerRow({CSiteReport::tr("Operation"), CSiteReport::tr("Succeeded"),
+                                        CSiteReport::tr("Failed"), CSiteReport::tr("Not finished")},
+                                       m, align);
         for (const R::OperationCount& count : report.operations)
             out += row({cell(R::operationName(count.operation)),
                         cell(QString::number(count.succeeded)), cell(QString::number(count.failed)),
@@ -189,13 +196,14 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
 
     // One row per listed device.
     out += QStringLiteral("<h2 dir=\"%1\" style=\"page-break-before: always;\">%2</h2>\n")
-               .arg(dir, esc(R::tr("Devices")));
+               .arg(dir, esc(CSiteReport::tr("Devices")));
     if (report.devices.isEmpty()) {
-        out +=
-            QStringLiteral("<p dir=\"%1\">%2</p>\n").arg(dir, esc(R::tr("No device is listed.")));
+        out += QStringLiteral("<p dir=\"%1\">%2</p>\n")
+                   .arg(dir, esc(CSiteReport::tr("No device is listed.")));
     } else {
-        QStringList header{R::tr("Model"), R::tr("MAC"), R::tr("Address"), R::tr("Firmware"),
-                           R::tr("SD card")};
+        QStringList header{CSiteReport::tr("Model"), CSiteReport::tr("MAC"),
+                           CSiteReport::tr("Address"), CSiteReport::tr("Firmware"),
+                           CSiteReport::tr("SD card")};
         for (const R::OperationCount& count : report.operations)
             header << R::operationName(count.operation);
         out += openTable(dir) + headerRow(header, m, align);
@@ -207,7 +215,7 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
                 cells << QStringLiteral("<td bgcolor=\"%1\"><div dir=\"ltr\" style=\"white-space: "
                                         "nowrap;\">%2</div><div dir=\"%3\">%4</div></td>")
                              .arg(QLatin1String(kMismatchBackground), esc(device.firmware), dir,
-                                  esc(R::tr("baseline %1").arg(device.baselineFirmware)));
+                                  esc(CSiteReport::tr("baseline %1").arg(device.baselineFirmware)));
             else
                 cells << whole(device.firmware);
             cells << cell(device.sdCard);
@@ -220,12 +228,14 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
 
     // Failures.
     out += QStringLiteral("<h2 dir=\"%1\" style=\"page-break-before: always;\">%2</h2>\n")
-               .arg(dir, esc(R::tr("Failures")));
+               .arg(dir, esc(CSiteReport::tr("Failures")));
     if (report.failures.isEmpty()) {
-        out += QStringLiteral("<p dir=\"%1\">%2</p>\n").arg(dir, esc(R::tr("No device failed.")));
+        out += QStringLiteral("<p dir=\"%1\">%2</p>\n")
+                   .arg(dir, esc(CSiteReport::tr("No device failed.")));
     } else {
-        out += openTable(dir) + headerRow({R::tr("Operation"), R::tr("Model"), R::tr("MAC"),
-                                           R::tr("Address"), R::tr("Status"), R::tr("Ended")},
+        out += openTable(dir) + headerRow({CSiteReport::tr("Operation"), CSiteReport::tr("Model"),
+                                           CSiteReport::tr("MAC"), CSiteReport::tr("Address"),
+                                           CSiteReport::tr("Status"), CSiteReport::tr("Ended")},
                                           m, align);
         for (const R::Failure& failure : report.failures)
             out += row({cell(R::operationName(failure.operation)), whole(failure.model),
