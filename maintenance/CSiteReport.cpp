@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
+#include <QLocale>
 
 namespace {
 
@@ -207,6 +208,14 @@ bool CSiteReport::languageIsRightToLeft()
         "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
         "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.";
     return QCoreApplication::translate(context, source, comment) == QLatin1String("RTL");
+}
+
+QString CSiteReport::timeText(const QDateTime& at, bool rightToLeft)
+{
+    if (!at.isValid())
+        return QString();
+    const QString text = QLocale().toString(at.toLocalTime(), QLocale::ShortFormat);
+    return rightToLeft ? QChar(0x202A) + text + QChar(0x202C) : text;
 }
 
 QString CSiteReport::baseName(const QString& site, const QDate& date)

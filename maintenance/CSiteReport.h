@@ -112,6 +112,9 @@ public:
     static QString outcomeKey(Outcome outcome);
     // The program's language reads from right to left (its translation says so).
     static bool languageIsRightToLeft();
+    // A time as people read it (short local format); in a right-to-left report wrapped in a
+    // left-to-right embedding, so that its numbers keep their order inside Arabic text.
+    static QString timeText(const QDateTime& at, bool rightToLeft);
     // "<site>_<yyyy-MM-dd>", safe as a file name on every system.
     static QString baseName(const QString& site, const QDate& date);
 };

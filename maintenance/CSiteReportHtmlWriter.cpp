@@ -15,15 +15,11 @@ const char* const kBarColour = "#3b6fb6";
 const char* const kHeaderBackground = "#e4e9f0";
 // Spaces in the longest bar of the firmware chart.
 const int kBarLength = 40;
+const int kRowsPerTable = 40;
 
 QString esc(const QString& text)
 {
     return text.toHtmlEscaped();
-}
-
-QString when(const QDateTime& at)
-{
-    return at.isValid() ? QLocale().toString(at.toLocalTime(), QLocale::ShortFormat) : QString();
 }
 
 QString openTable(const QString& dir)
@@ -117,13 +113,16 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
                           "\n<p>&nbsp;</p>\n")
                .arg(dir, esc(CSiteReport::tr("Site report")), esc(report.site));
     out += QStringLiteral("<table dir=\"%1\" cellspacing=\"0\" cellpadding=\"6\">\n").arg(dir);
-    const QString period = CSiteReport::tr("%1 to %2").arg(when(report.from), when(report.to));
+    const QString period = CSiteReport::tr("%1 to %2")
+                               .arg(CSiteReport::timeText(report.from, report.rightToLeft),
+                                    CSiteReport::timeText(report.to, report.rightToLeft));
     const QList<QPair<QString, QString>> cover{
         {CSiteReport::tr("Site"), cell(report.site)},
         {CSiteReport::tr("Operator"), cell(report.operatorName)},
         {CSiteReport::tr("Period"), cell(period)},
         {CSiteReport::tr("Program version"), whole(report.programVersion)},
-        {CSiteReport::tr("Written"), cell(when(report.generated))},
+        {CSiteReport::tr("Written"),
+         cell(CSiteReport::timeText(report.generated, report.rightToLeft))},
         {CSiteReport::tr("Firmware baseline"), report.baselineFile.isEmpty()
                                                    ? cell(CSiteReport::tr("None"))
                                                    : whole(report.baselineFile)}};
@@ -206,9 +205,14 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
                            CSiteReport::tr("SD card")};
         for (const R::OperationCount& count : report.operations)
             header << R::operationName(count.operation);
-        out += openTable(dir) + headerRow(header, m, align);
+        const QString tableHead = openTable(dir) + headerRow(header, m, align);
         QStringList cells;
-        for (const R::Device& device : report.devices) {
+        for (int i = 0; i < report.devices.size(); ++i) {
+            // Tables of a few dozen rows: Qt's layout of one table grows much faster than its
+            // rows, and the head comes back every few rows in print.
+            if (i % kRowsPerTable == 0)
+                out += (i ? QStringLiteral("</table>\n") : QString()) + tableHead;
+            const R::Device& device = report.devices.at(i);
             cells.clear();
             cells << whole(device.model) << whole(device.mac) << whole(device.address);
             if (device.firmwareDiffers)
@@ -233,15 +237,21 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
         out += QStringLiteral("<p dir=\"%1\">%2</p>\n")
                    .arg(dir, esc(CSiteReport::tr("No device failed.")));
     } else {
-        out += openTable(dir) + headerRow({CSiteReport::tr("Operation"), CSiteReport::tr("Model"),
-                                           CSiteReport::tr("MAC"), CSiteReport::tr("Address"),
-                                           CSiteReport::tr("Status"), CSiteReport::tr("Ended")},
-                                          m, align);
-        for (const R::Failure& failure : report.failures)
+        const QString tableHead =
+            openTable(dir) + headerRow({CSiteReport::tr("Operation"), CSiteReport::tr("Model"),
+                                        CSiteReport::tr("MAC"), CSiteReport::tr("Address"),
+                                        CSiteReport::tr("Status"), CSiteReport::tr("Ended")},
+                                       m, align);
+        for (int i = 0; i < report.failures.size(); ++i) {
+            if (i % kRowsPerTable == 0)
+                out += (i ? QStringLiteral("</table>\n") : QString()) + tableHead;
+            const R::Failure& failure = report.failures.at(i);
             out += row({cell(R::operationName(failure.operation)), whole(failure.model),
                         whole(failure.mac), whole(failure.address),
-                        coloured(failure.words, kFailedColour), whole(when(failure.ended))},
+                        coloured(failure.words, kFailedColour),
+                        whole(CSiteReport::timeText(failure.ended, report.rightToLeft))},
                        m);
+        }
         out += QStringLiteral("</table>\n");
     }
     out += QStringLiteral("</body>\n</html>\n");

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Site report</source>
+        <translation type="unfinished">تقرير الموقع</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">الموقع</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">المشغل</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">الفترة</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished">إصدار البرنامج</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished">تاريخ الإعداد</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation type="unfinished">البرنامج الثابت المرجعي</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">لا يوجد</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">الملخص</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation type="unfinished">الأجهزة المدرجة: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation type="unfinished">عمليات التشغيل خلال الفترة: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation type="unfinished">الأجهزة التي يختلف برنامجها الثابت عن المرجع: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation type="unfinished">الأجهزة حسب الطراز</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">الطراز</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished">الأجهزة</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation type="unfinished">إصدارات البرنامج الثابت حسب الطراز</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">البرامج الثابتة</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished">العمليات</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation type="unfinished">لم تُنفَّذ أي عملية خلال الفترة.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">العملية</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">نجح</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">فشل</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation type="unfinished">لم يكتمل</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation type="unfinished">لا توجد أجهزة مدرجة.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished">MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">العنوان</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished">بطاقة SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation type="unfinished">المرجع %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished">حالات الفشل</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation type="unfinished">لم يفشل أي جهاز.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">الحالة</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished">انتهى في</translation>
+    </message>
+</context>
+<context>
     <name>ApplyBar</name>
     <message>
         <source>Abort</source>

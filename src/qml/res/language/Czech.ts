@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Site report</source>
+        <translation type="unfinished">Zpráva o lokalitě</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">%1 až %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">Lokalita</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">Operátor</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">Období</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished">Verze programu</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished">Vytvořeno</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation type="unfinished">Referenční firmware</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Žádný</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">Souhrn</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation type="unfinished">Uvedená zařízení: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation type="unfinished">Běhy v období: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation type="unfinished">Zařízení s firmwarem odlišným od reference: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation type="unfinished">Zařízení podle modelu</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">Model</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished">Zařízení</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation type="unfinished">Verze firmwaru podle modelu</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">Firmware</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished">Operace</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation type="unfinished">V období nebyla spuštěna žádná operace.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">Operace</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">Úspěch</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Selhalo</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation type="unfinished">Nedokončeno</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation type="unfinished">Není uvedeno žádné zařízení.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished">MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">Adresa</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished">Karta SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation type="unfinished">reference %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished">Selhání</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation type="unfinished">Žádné zařízení neselhalo.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Stav</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished">Ukončeno</translation>
+    </message>
+</context>
+<context>
     <name>ApplyBar</name>
     <message>
         <source>Abort</source>

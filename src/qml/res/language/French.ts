@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Site report</source>
+        <translation type="unfinished">Rapport de site</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">%1 au %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">Site</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">Opérateur</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">Période</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished">Version du programme</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished">Rédigé le</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation type="unfinished">Firmware de référence</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Aucun</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">Synthèse</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation type="unfinished">Appareils listés : %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation type="unfinished">Exécutions pendant la période : %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation type="unfinished">Appareils dont le firmware diffère de la référence : %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation type="unfinished">Appareils par modèle</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">Modèle</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished">Appareils</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation type="unfinished">Versions de firmware par modèle</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished">Opérations</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation type="unfinished">Aucune opération n&apos;a été exécutée pendant la période.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">Opération</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">Réussi</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Échec</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation type="unfinished">Non terminé</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation type="unfinished">Aucun appareil n&apos;est listé.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished">MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">Adresse</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished">Carte SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation type="unfinished">référence %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished">Échecs</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation type="unfinished">Aucun appareil n&apos;a échoué.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">État</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished">Terminé le</translation>
+    </message>
+</context>
+<context>
     <name>ApplyBar</name>
     <message>
         <source>Abort</source>

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Site report</source>
+        <translation type="unfinished">Rapporto del sito</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">Sito</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">Operatore</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">Periodo</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished">Versione del programma</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished">Redatto il</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation type="unfinished">Firmware di riferimento</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Nessuno</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">Riepilogo</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation type="unfinished">Dispositivi elencati: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation type="unfinished">Esecuzioni nel periodo: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation type="unfinished">Dispositivi con firmware diverso dal riferimento: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation type="unfinished">Dispositivi per modello</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">Modello</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished">Dispositivi</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation type="unfinished">Versioni firmware per modello</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">Firmware</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished">Operazioni</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation type="unfinished">Nessuna operazione eseguita nel periodo.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">Operazione</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">Riuscito</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Non riuscito</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation type="unfinished">Non terminato</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation type="unfinished">Nessun dispositivo elencato.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished">MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">Indirizzo</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished">Scheda SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation type="unfinished">riferimento %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished">Errori</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation type="unfinished">Nessun dispositivo ha avuto errori.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Stato</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished">Terminato il</translation>
+    </message>
+</context>
+<context>
     <name>ApplyBar</name>
     <message>
         <source>Abort</source>

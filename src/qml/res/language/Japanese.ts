@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Site report</source>
+        <translation type="unfinished">サイトレポート</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">%1 ～ %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">サイト</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">オペレーター</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">期間</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished">プログラムのバージョン</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished">作成日時</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation type="unfinished">基準ファームウェア</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">なし</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">概要</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation type="unfinished">一覧のデバイス: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation type="unfinished">期間内の実行回数: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation type="unfinished">基準と異なるファームウェアのデバイス: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation type="unfinished">モデル別デバイス数</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">モデル</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished">デバイス</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation type="unfinished">モデル別ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">ファームウェア</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation type="unfinished">期間内に実行された操作はありません。</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">失敗</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation type="unfinished">未完了</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation type="unfinished">一覧にデバイスがありません。</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished">MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">アドレス</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished">SD カード</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation type="unfinished">基準 %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished">失敗</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation type="unfinished">失敗したデバイスはありません。</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">ステータス</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished">終了日時</translation>
+    </message>
+</context>
+<context>
     <name>ApplyBar</name>
     <message>
         <source>Abort</source>

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Site report</source>
+        <translation type="unfinished">Raport obiektu</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">Obiekt</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">Operator</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">Okres</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished">Wersja programu</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished">Sporządzono</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation type="unfinished">Wzorcowe oprogramowanie układowe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Brak</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation type="unfinished">Urządzenia na liście: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation type="unfinished">Uruchomienia w okresie: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation type="unfinished">Urządzenia z oprogramowaniem innym niż wzorcowe: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation type="unfinished">Urządzenia według modelu</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">Model</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished">Urządzenia</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation type="unfinished">Wersje oprogramowania układowego według modelu</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">Firmware</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished">Operacje</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation type="unfinished">W tym okresie nie wykonano żadnej operacji.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">Operacja</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">Powodzenie</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation type="unfinished">Nie ukończono</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation type="unfinished">Lista nie zawiera urządzeń.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished">MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">Adres</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished">Karta SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation type="unfinished">wzorzec %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished">Niepowodzenia</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation type="unfinished">Żadne urządzenie nie zgłosiło błędu.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Stan</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished">Zakończono</translation>
+    </message>
+</context>
+<context>
     <name>ApplyBar</name>
     <message>
         <source>Abort</source>

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Site report</source>
+        <translation type="unfinished">Relatório do local</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">%1 a %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">Local</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">Operador</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">Período</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished">Versão do programa</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished">Redigido em</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation type="unfinished">Firmware de referência</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Nenhum</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">Resumo</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation type="unfinished">Dispositivos listados: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation type="unfinished">Execuções no período: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation type="unfinished">Dispositivos com firmware diferente da referência: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation type="unfinished">Dispositivos por modelo</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">Modelo</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished">Dispositivos</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation type="unfinished">Versões de firmware por modelo</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">Firmware</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished">Operações</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation type="unfinished">Nenhuma operação foi executada no período.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">Operação</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">Sucesso</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Falha</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation type="unfinished">Não concluído</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation type="unfinished">Nenhum dispositivo listado.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished">MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">Endereço</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished">Cartão SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation type="unfinished">referência %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished">Falhas</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation type="unfinished">Nenhum dispositivo falhou.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished">Terminado em</translation>
+    </message>
+</context>
+<context>
     <name>ApplyBar</name>
     <message>
         <source>Abort</source>

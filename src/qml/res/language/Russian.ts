@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Site report</source>
+        <translation type="unfinished">Отчёт по объекту</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">с %1 по %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">Объект</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">Оператор</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">Период</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished">Версия программы</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished">Составлен</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation type="unfinished">Эталонная прошивка</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Нет</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">Сводка</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation type="unfinished">Устройств в списке: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation type="unfinished">Запусков за период: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation type="unfinished">Устройств с прошивкой, отличной от эталона: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation type="unfinished">Устройства по моделям</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">Модель</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished">Устройства</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation type="unfinished">Версии прошивки по моделям</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">Прошивка</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished">Операции</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation type="unfinished">За период не выполнялось ни одной операции.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">Операция</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">Успешно</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Ошибка</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation type="unfinished">Не завершено</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation type="unfinished">В списке нет устройств.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished">MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">Адрес</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished">SD-карта</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation type="unfinished">эталон %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished">Сбои</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation type="unfinished">Сбоев устройств нет.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Статус</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished">Завершено</translation>
+    </message>
+</context>
+<context>
     <name>ApplyBar</name>
     <message>
         <source>Abort</source>

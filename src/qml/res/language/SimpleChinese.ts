@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Site report</source>
+        <translation type="unfinished">现场报告</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">%1 至 %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">现场</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">操作员</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">时间段</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished">程序版本</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished">生成时间</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation type="unfinished">基准固件</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">无</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">摘要</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation type="unfinished">列出的设备：%1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation type="unfinished">该时间段内的运行次数：%1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation type="unfinished">固件与基准不同的设备：%1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation type="unfinished">按型号统计的设备</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">型号</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished">设备</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation type="unfinished">按型号统计的固件版本</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">固件</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation type="unfinished">该时间段内未运行任何操作。</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">失败</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation type="unfinished">未完成</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation type="unfinished">没有列出任何设备。</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished">MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">地址</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished">SD 卡</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation type="unfinished">基准 %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished">失败</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation type="unfinished">没有设备失败。</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished">结束时间</translation>
+    </message>
+</context>
+<context>
     <name>ApplyBar</name>
     <message>
         <source>Abort</source>

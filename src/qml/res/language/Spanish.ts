@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Site report</source>
+        <translation type="unfinished">Informe del emplazamiento</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">Emplazamiento</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">Operador</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">Periodo</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished">Versión del programa</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished">Redactado</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation type="unfinished">Firmware de referencia</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">Resumen</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation type="unfinished">Dispositivos en la lista: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation type="unfinished">Ejecuciones en el periodo: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation type="unfinished">Dispositivos cuyo firmware difiere de la referencia: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation type="unfinished">Dispositivos por modelo</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">Modelo</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished">Dispositivos</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation type="unfinished">Versiones de firmware por modelo</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">Firmware</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished">Operaciones</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation type="unfinished">No se ejecutó ninguna operación en el periodo.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">Operación</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">Correcto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Fallido</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation type="unfinished">Sin terminar</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation type="unfinished">No hay ningún dispositivo en la lista.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished">MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">Dirección</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished">Tarjeta SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation type="unfinished">referencia %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished">Fallos</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation type="unfinished">Ningún dispositivo ha fallado.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Estado</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished">Finalizado</translation>
+    </message>
+</context>
+<context>
     <name>ApplyBar</name>
     <message>
         <source>Abort</source>

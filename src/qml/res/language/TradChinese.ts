@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name></name>
+    <message>
+        <source>Site report</source>
+        <translation type="unfinished">現場報告</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">%1 至 %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">現場</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">操作員</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished">期間</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation type="unfinished">程式版本</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation type="unfinished">產生時間</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation type="unfinished">基準韌體</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">無</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished">摘要</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation type="unfinished">列出的裝置：%1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation type="unfinished">此期間內的執行次數：%1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation type="unfinished">韌體與基準不同的裝置：%1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation type="unfinished">依型號統計的裝置</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">型號</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished">裝置</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation type="unfinished">依型號統計的韌體版本</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">韌體</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation type="unfinished">此期間內未執行任何操作。</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">失敗</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation type="unfinished">未完成</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation type="unfinished">沒有列出任何裝置。</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished">MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">位址</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished">SD 卡</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation type="unfinished">基準 %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation type="unfinished">失敗</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation type="unfinished">沒有裝置失敗。</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">狀態</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished">結束時間</translation>
+    </message>
+</context>
+<context>
     <name>ApplyBar</name>
     <message>
         <source>Abort</source>
