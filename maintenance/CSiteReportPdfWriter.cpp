@@ -239,46 +239,47 @@ Cell result(const R::Result& result)
 void cover(Pages& pages, const CSiteReport& report)
 {
     pages.space(20);
-    pages.line(R::tr("Site report"), pages.heading(24));
+    pages.line(CSiteReport::tr("Site report"), pages.heading(24));
     QFont site = pages.body();
     site.setPointSizeF(16);
     pages.line(report.site, site);
     pages.space(12);
-    const QString period = R::tr("%1 to %2")
+    const QString period = CSiteReport::tr("%1 to %2")
                                .arg(CSiteReport::timeText(report.from, report.rightToLeft),
                                     CSiteReport::timeText(report.to, report.rightToLeft));
     QVector<QVector<Cell>> rows{
-        {plain(R::tr("Site")), plain(report.site)},
-        {plain(R::tr("Operator")), plain(report.operatorName)},
-        {plain(R::tr("Period")), plain(period)},
-        {plain(R::tr("Program version")), whole(report.programVersion)},
-        {plain(R::tr("Written")),
+        {plain(CSiteReport::tr("Site")), plain(report.site)},
+        {plain(CSiteReport::tr("Operator")), plain(report.operatorName)},
+        {plain(CSiteReport::tr("Period")), plain(period)},
+        {plain(CSiteReport::tr("Program version")), whole(report.programVersion)},
+        {plain(CSiteReport::tr("Written")),
          plain(CSiteReport::timeText(report.generated, report.rightToLeft))},
-        {plain(R::tr("Firmware baseline")),
-         report.baselineFile.isEmpty() ? plain(R::tr("None")) : whole(report.baselineFile)}};
+        {plain(CSiteReport::tr("Firmware baseline")), report.baselineFile.isEmpty()
+                                                          ? plain(CSiteReport::tr("None"))
+                                                          : whole(report.baselineFile)}};
     pages.table({1, 3}, {}, rows, false);
 }
 
 void summary(Pages& pages, const CSiteReport& report)
 {
     pages.newPage();
-    pages.line(R::tr("Summary"), pages.heading(15));
-    pages.line(R::tr("Devices listed: %1").arg(report.devices.size()), pages.body());
-    pages.line(R::tr("Runs in the period: %1").arg(report.runs), pages.body());
+    pages.line(CSiteReport::tr("Summary"), pages.heading(15));
+    pages.line(CSiteReport::tr("Devices listed: %1").arg(report.devices.size()), pages.body());
+    pages.line(CSiteReport::tr("Runs in the period: %1").arg(report.runs), pages.body());
     if (!report.baselineFile.isEmpty())
-        pages.line(R::tr("Devices whose firmware differs from the baseline: %1")
+        pages.line(CSiteReport::tr("Devices whose firmware differs from the baseline: %1")
                        .arg(report.baselineMismatches),
                    pages.bold());
     pages.space(3);
 
     const double keep = pages.mm(15);
-    pages.line(R::tr("Devices by model"), pages.heading(11), keep);
+    pages.line(CSiteReport::tr("Devices by model"), pages.heading(11), keep);
     QVector<QVector<Cell>> models;
     for (auto it = report.models.constBegin(); it != report.models.constEnd(); ++it)
         models.push_back({whole(it.key()), plain(QString::number(it.value()))});
-    pages.table({1, 1}, {R::tr("Model"), R::tr("Devices")}, models);
+    pages.table({1, 1}, {CSiteReport::tr("Model"), CSiteReport::tr("Devices")}, models);
 
-    pages.line(R::tr("Firmware versions by model"), pages.heading(11), keep);
+    pages.line(CSiteReport::tr("Firmware versions by model"), pages.heading(11), keep);
     int most = 1;
     for (const R::FirmwareCount& count : report.firmware)
         most = qMax(most, count.devices);
@@ -289,12 +290,14 @@ void summary(Pages& pages, const CSiteReport& report)
         firmware.push_back({whole(count.model), whole(count.firmware),
                             plain(QString::number(count.devices)), bar});
     }
-    pages.table({1, 1, 0.7, 2.3}, {R::tr("Model"), R::tr("Firmware"), R::tr("Devices"), QString()},
+    pages.table({1, 1, 0.7, 2.3},
+                {CSiteReport::tr("Model"), CSiteReport::tr("Firmware"), CSiteReport::tr("Devices"),
+                 QString()},
                 firmware);
 
-    pages.line(R::tr("Operations"), pages.heading(11), keep);
+    pages.line(CSiteReport::tr("Operations"), pages.heading(11), keep);
     if (report.operations.isEmpty()) {
-        pages.line(R::tr("No operation was run in the period."), pages.body());
+        pages.line(CSiteReport::tr("No operation was run in the period."), pages.body());
         return;
     }
     QVector<QVector<Cell>> operations;
@@ -303,20 +306,21 @@ void summary(Pages& pages, const CSiteReport& report)
             {plain(R::operationName(count.operation)), plain(QString::number(count.succeeded)),
              plain(QString::number(count.failed)), plain(QString::number(count.unfinished))});
     pages.table({2, 1, 1, 1},
-                {R::tr("Operation"), R::tr("Succeeded"), R::tr("Failed"), R::tr("Not finished")},
+                {CSiteReport::tr("Operation"), CSiteReport::tr("Succeeded"),
+                 CSiteReport::tr("Failed"), CSiteReport::tr("Not finished")},
                 operations);
 }
 
 void devices(Pages& pages, const CSiteReport& report)
 {
     pages.newPage();
-    pages.line(R::tr("Devices"), pages.heading(15));
+    pages.line(CSiteReport::tr("Devices"), pages.heading(15));
     if (report.devices.isEmpty()) {
-        pages.line(R::tr("No device is listed."), pages.body());
+        pages.line(CSiteReport::tr("No device is listed."), pages.body());
         return;
     }
-    QStringList head{R::tr("Model"), R::tr("MAC"), R::tr("Address"), R::tr("Firmware"),
-                     R::tr("SD card")};
+    QStringList head{CSiteReport::tr("Model"), CSiteReport::tr("MAC"), CSiteReport::tr("Address"),
+                     CSiteReport::tr("Firmware"), CSiteReport::tr("SD card")};
     QVector<double> columns{1.1, 1.6, 1.2, 1.2, 0.9};
     for (const R::OperationCount& count : report.operations) {
         head << R::operationName(count.operation);
@@ -328,7 +332,8 @@ void devices(Pages& pages, const CSiteReport& report)
         QVector<Cell> cells{whole(device.model), whole(device.mac), whole(device.address)};
         Cell firmware = whole(device.firmware);
         if (device.firmwareDiffers) {
-            firmware.text += QLatin1Char('\n') + R::tr("baseline %1").arg(device.baselineFirmware);
+            firmware.text +=
+                QLatin1Char('\n') + CSiteReport::tr("baseline %1").arg(device.baselineFirmware);
             firmware.background = kMismatchBackground;
         }
         cells << firmware << plain(device.sdCard);
@@ -342,9 +347,9 @@ void devices(Pages& pages, const CSiteReport& report)
 void failures(Pages& pages, const CSiteReport& report)
 {
     pages.newPage();
-    pages.line(R::tr("Failures"), pages.heading(15));
+    pages.line(CSiteReport::tr("Failures"), pages.heading(15));
     if (report.failures.isEmpty()) {
-        pages.line(R::tr("No device failed."), pages.body());
+        pages.line(CSiteReport::tr("No device failed."), pages.body());
         return;
     }
     QVector<QVector<Cell>> rows;
@@ -357,8 +362,8 @@ void failures(Pages& pages, const CSiteReport& report)
                         whole(CSiteReport::timeText(failure.ended, report.rightToLeft))});
     }
     pages.table({1.4, 1, 1.5, 1.1, 1.8, 1.3},
-                {R::tr("Operation"), R::tr("Model"), R::tr("MAC"), R::tr("Address"),
-                 R::tr("Status"), R::tr("Ended")},
+                {CSiteReport::tr("Operation"), CSiteReport::tr("Model"), CSiteReport::tr("MAC"),
+                 CSiteReport::tr("Address"), CSiteReport::tr("Status"), CSiteReport::tr("Ended")},
                 rows);
 }
 
@@ -371,7 +376,7 @@ QByteArray CSiteReportPdfWriter::write(const CSiteReport& report)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(R::tr("Site report") + QStringLiteral(" – ") + report.site);
+        writer.setTitle(CSiteReport::tr("Site report") + QStringLiteral(" – ") + report.site);
         writer.setCreator(QStringLiteral("Ardmere ") + report.programVersion);
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

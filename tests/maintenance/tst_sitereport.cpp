@@ -129,8 +129,6 @@ private:
 void TestSiteReport::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_dir.setAutoRemove(false);
-    qDebug() << "DIR" << m_dir.path();
     QVERIFY(m_journal.open(m_dir.filePath(QStringLiteral("journal.sqlite"))));
     const QString expired = QStringLiteral("Session expired. Try again later");
     // The day before: left out of the period.
