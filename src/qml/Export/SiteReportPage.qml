@@ -76,7 +76,9 @@ Page {
         spacing: 18
         width: page.labelWidth + page.fieldWidth
 
+        // Every row spans the column: mirrored, a row lays its items out from its right edge.
         Row {
+            width: layout.width
             Text {
                 width: page.labelWidth
                 height: 32
@@ -98,6 +100,7 @@ Page {
         }
 
         Row {
+            width: layout.width
             Text {
                 width: page.labelWidth
                 height: 32
@@ -119,6 +122,7 @@ Page {
         }
 
         Row {
+            width: layout.width
             Text {
                 width: page.labelWidth
                 height: 32
@@ -131,7 +135,7 @@ Page {
             RadioRow {
                 id: periodRow
                 objectName: "siteReportPeriod"
-                height: 32
+                anchors.verticalCenter: parent.verticalCenter
                 optList: page.periodTexts
                 currentText: page.pageCtrl ? page.periodTexts[page.pageCtrl.period] : ""
                 onSelected: if (page.pageCtrl) page.pageCtrl.period = index
@@ -139,6 +143,7 @@ Page {
         }
 
         Row {
+            width: layout.width
             objectName: "siteReportDates"
             visible: page.pageCtrl ? page.pageCtrl.period === CSiteReportPageCtrl.Range : false
             Item {
@@ -185,6 +190,7 @@ Page {
         }
 
         Row {
+            width: layout.width
             Text {
                 width: page.labelWidth
                 height: 32
@@ -238,56 +244,64 @@ Page {
         }
 
         Row {
-            spacing: 16
-            x: page.labelWidth
-            CorvaneButton {
-                id: writeButton
-                objectName: "siteReportWriteButton"
-                width: 220
-                height: 44
-                actived: true
-                fontBold: true
-                btnText: qsTr("Write report")
-                hostWindow: page.hostWindow
-                enabled: page.pageCtrl ? page.pageCtrl.reportStatus !== CSiteReportPageCtrl.Writing : false
-                onApply: {
-                    folderLoader.active = true;
-                    var dialog = folderLoader.item;
-                    if (!dialog)
-                        return;
-                    if (page.systemController)
-                        dialog.folder = page.systemController.desktopFileUrl();
-                    dialog.open();
-                }
+            width: layout.width
+            Item {
+                width: page.labelWidth
+                height: 1
             }
-            OpenFolderButton {
-                objectName: "siteReportOpenFolderButton"
-                visible: page.pageCtrl ? page.pageCtrl.reportStatus === CSiteReportPageCtrl.Written : false
-                onClicked: Qt.openUrlExternally(page.pageCtrl.writtenFolderUrl())
-            }
-        }
-
-        Text {
-            objectName: "siteReportStatusText"
-            x: page.labelWidth
-            width: page.fieldWidth
-            wrapMode: Text.Wrap
-            color: "#a9b3bf"
-            font.pixelSize: 13
-            text: {
-                if (!page.pageCtrl)
-                    return "";
-                switch (page.pageCtrl.reportStatus) {
-                case CSiteReportPageCtrl.Writing:
-                    return qsTr("Writing the report");
-                case CSiteReportPageCtrl.Written:
-                    return qsTr("Report written: %1").arg(page.pageCtrl.writtenFiles.map(function(f) {
-                        return f.substring(f.lastIndexOf("/") + 1);
-                    }).join(", "));
-                case CSiteReportPageCtrl.Failed:
-                    return qsTr("Failed to write file to disk");
+            Column {
+                spacing: 18
+                width: page.fieldWidth
+                Row {
+                    spacing: 16
+                    CorvaneButton {
+                        id: writeButton
+                        objectName: "siteReportWriteButton"
+                        width: 220
+                        height: 44
+                        actived: true
+                        fontBold: true
+                        btnText: qsTr("Write report")
+                        hostWindow: page.hostWindow
+                        enabled: page.pageCtrl ? page.pageCtrl.reportStatus !== CSiteReportPageCtrl.Writing : false
+                        onApply: {
+                            folderLoader.active = true;
+                            var dialog = folderLoader.item;
+                            if (!dialog)
+                                return;
+                            if (page.systemController)
+                                dialog.folder = page.systemController.desktopFileUrl();
+                            dialog.open();
+                        }
+                    }
+                    OpenFolderButton {
+                        objectName: "siteReportOpenFolderButton"
+                        visible: page.pageCtrl ? page.pageCtrl.reportStatus === CSiteReportPageCtrl.Written : false
+                        onClicked: Qt.openUrlExternally(page.pageCtrl.writtenFolderUrl())
+                    }
                 }
-                return qsTr("A PDF, an HTML page and a JSON file, named after the site and the day.");
+                Text {
+                    objectName: "siteReportStatusText"
+                    width: page.fieldWidth
+                    wrapMode: Text.Wrap
+                    color: "#a9b3bf"
+                    font.pixelSize: 13
+                    text: {
+                        if (!page.pageCtrl)
+                            return "";
+                        switch (page.pageCtrl.reportStatus) {
+                        case CSiteReportPageCtrl.Writing:
+                            return qsTr("Writing the report");
+                        case CSiteReportPageCtrl.Written:
+                            return qsTr("Report written: %1").arg(page.pageCtrl.writtenFiles.map(function(f) {
+                                return f.substring(f.lastIndexOf("/") + 1);
+                            }).join(", "));
+                        case CSiteReportPageCtrl.Failed:
+                            return qsTr("Failed to write file to disk");
+                        }
+                        return qsTr("A PDF, an HTML page and a JSON file, named after the site and the day.");
+                    }
+                }
             }
         }
     }
