@@ -45,6 +45,9 @@ Cell whole(const QString& text)
     return cell;
 }
 
+// A column of Pages::table as wide as its content.
+const double kFit = -1;
+
 // A cursor down the pages: headings, lines and tables that break onto new pages.
 class Pages
 {
@@ -87,8 +90,10 @@ public:
     {
         m_painter.setFont(font);
         const QRectF box = measure(text, m_area.width(), false);
-        if (m_y + box.height() + keepWith > m_area.bottom() && m_y > m_area.top())
+        if (m_y + box.height() + keepWith > m_area.bottom() && m_y > m_area.top()) {
             newPage();
+            m_painter.setFont(font);
+        }
         draw(QRectF(m_area.left(), m_y, m_area.width(), box.height()), text, Qt::black, false);
         m_y += box.height() + mm(1.5);
     }
@@ -102,36 +107,62 @@ public:
     const QFont& body() const { return m_body; }
     const QFont& bold() const { return m_bold; }
 
-    // columns: relative widths; the head is repeated on every page the table runs onto.
+    // columns: relative widths of the width left by the columns of kFit, which are as wide as
+    // their widest line (and the longest word of their head); the head is repeated on every page
+    // the table runs onto.
     void table(const QVector<double>& columns, const QStringList& head,
-               const QVector<QVector<Cell>>& rows, bool borders = true)
+               const QVector<QVector<Cell>>& rows, bool borders = true, double points = 0)
     {
+        const double pad = mm(1.2);
+        QFont bodyFont = m_body;
+        QFont boldFont = m_bold;
+        if (points > 0) {
+            bodyFont.setPointSizeF(points);
+            boldFont.setPointSizeF(points);
+        }
+        const QFontMetricsF body(bodyFont, &m_writer);
+        const QFontMetricsF bold(boldFont, &m_writer);
+        QVector<double> widths(columns.size(), 0);
+        double fitted = 0;
         double total = 0;
-        for (double c : columns)
-            total += c;
-        QVector<double> widths;
-        for (double c : columns)
-            widths << m_area.width() * c / total;
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns.at(c) != kFit) {
+                total += columns.at(c);
+                continue;
+            }
+            double widest = 0;
+            for (const QString& word : head.value(c).split(QLatin1Char(' ')))
+                widest = qMax(widest, bold.horizontalAdvance(word));
+            for (const QVector<Cell>& cells : rows)
+                for (const QString& part : cells.value(c).text.split(QLatin1Char('\n')))
+                    widest = qMax(widest, body.horizontalAdvance(part));
+            widths[c] = qMin(widest + 2 * pad + mm(0.5), m_area.width() / 4);
+            fitted += widths.at(c);
+        }
+        const double left = qMax(m_area.width() - fitted, 0.0);
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns.at(c) != kFit)
+                widths[c] = total > 0 ? left * columns.at(c) / total : 0;
         QVector<Cell> headCells;
         for (const QString& text : head) {
             Cell cell = plain(text);
             cell.background = kHeaderBackground;
             headCells << cell;
         }
-        const double headHeight = head.isEmpty() ? 0 : rowHeight(widths, headCells, m_bold);
+        const double headHeight = head.isEmpty() ? 0 : rowHeight(widths, headCells, boldFont);
         bool headDrawn = false;
         for (const QVector<Cell>& cells : rows) {
-            const double height = rowHeight(widths, cells, m_body);
+            const double height = rowHeight(widths, cells, bodyFont);
             if (m_y + height + (headDrawn ? 0 : headHeight) > m_area.bottom() &&
                 m_y > m_area.top()) {
                 newPage();
                 headDrawn = false;
             }
             if (!headDrawn && !head.isEmpty()) {
-                drawRow(widths, headCells, m_bold, headHeight, borders);
+                drawRow(widths, headCells, boldFont, headHeight, borders);
                 headDrawn = true;
             }
-            drawRow(widths, cells, m_body, height, borders);
+            drawRow(widths, cells, bodyFont, height, borders);
         }
         m_y += mm(3);
     }
@@ -321,10 +352,10 @@ void devices(Pages& pages, const CSiteReport& report)
     }
     QStringList head{CSiteReport::tr("Model"), CSiteReport::tr("MAC"), CSiteReport::tr("Address"),
                      CSiteReport::tr("Firmware"), CSiteReport::tr("SD card")};
-    QVector<double> columns{1.1, 1.6, 1.2, 1.2, 0.9};
+    QVector<double> columns{kFit, kFit, kFit, kFit, kFit};
     for (const R::OperationCount& count : report.operations) {
         head << R::operationName(count.operation);
-        columns << 1.3;
+        columns << 1;
     }
     QVector<QVector<Cell>> rows;
     rows.reserve(report.devices.size());
@@ -341,7 +372,8 @@ void devices(Pages& pages, const CSiteReport& report)
             cells << result(r);
         rows.push_back(cells);
     }
-    pages.table(columns, head, rows);
+    // With many operations the rows get a smaller type, so that "Succeeded" fits its column.
+    pages.table(columns, head, rows, true, report.operations.size() > 3 ? 7 : 0);
 }
 
 void failures(Pages& pages, const CSiteReport& report)
@@ -361,7 +393,7 @@ void failures(Pages& pages, const CSiteReport& report)
                         whole(failure.mac), whole(failure.address), status,
                         whole(CSiteReport::timeText(failure.ended, report.rightToLeft))});
     }
-    pages.table({1.4, 1, 1.5, 1.1, 1.8, 1.3},
+    pages.table({1.2, kFit, kFit, kFit, 2, kFit},
                 {CSiteReport::tr("Operation"), CSiteReport::tr("Model"), CSiteReport::tr("MAC"),
                  CSiteReport::tr("Address"), CSiteReport::tr("Status"), CSiteReport::tr("Ended")},
                 rows);

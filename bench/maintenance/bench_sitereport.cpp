@@ -3,10 +3,11 @@
 // three files (PDF, HTML, JSON), and the memory the report took beyond what the list and the
 // journal already held.
 //
-//     bench_sitereport [devices] [runs]   (default 5000, 20)
+//     bench_sitereport [devices] [runs] [folder]   (default 5000, 20, none)
 //
 // Every run of the day reaches every device; one device in twenty fails each run. The journal
-// and the files live in a temporary folder, removed at the end.
+// lives in a temporary folder, removed at the end, and so do the files unless a folder is named
+// for them (to look at the pages).
 
 #include "CDeviceInfo.h"
 #include "CDeviceListModel.h"
@@ -119,7 +120,8 @@ int main(int argc, char* argv[])
     report.build(journal.runsBetween(report.from, report.to), &list, baseline);
     const qint64 gatherNs = clock.nsecsElapsed();
     clock.restart();
-    const QStringList files = CSiteReportWriter::write(report, dir.path());
+    const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.path();
+    const QStringList files = CSiteReportWriter::write(report, folder);
     const qint64 writeNs = clock.nsecsElapsed();
     const qint64 rssAfter = CProcessMemory::residentKb();
     const qint64 peak = CProcessMemory::peakKb();
