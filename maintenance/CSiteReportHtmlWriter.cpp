@@ -4,8 +4,6 @@
 
 #include <QLocale>
 
-#include <algorithm>
-
 namespace {
 
 const char* const kFailedColour = "#b3261e";
@@ -15,7 +13,6 @@ const char* const kBarColour = "#3b6fb6";
 const char* const kHeaderBackground = "#e4e9f0";
 // Spaces in the longest bar of the firmware chart.
 const int kBarLength = 40;
-const int kRowsPerTable = 40;
 
 QString esc(const QString& text)
 {
@@ -30,10 +27,8 @@ QString openTable(const QString& dir)
         .arg(dir);
 }
 
-QString headerRow(QStringList cells, bool mirror, const QString& align)
+QString headerRow(const QStringList& cells, const QString& align)
 {
-    if (mirror)
-        std::reverse(cells.begin(), cells.end());
     QString row = QStringLiteral("<thead><tr>");
     for (const QString& cell : cells)
         row += QStringLiteral("<th bgcolor=\"%1\" align=\"%2\">%3</th>")
@@ -55,11 +50,8 @@ QString whole(const QString& text, const QString& attributes = {})
         .arg(attributes.isEmpty() ? QString() : QLatin1Char(' ') + attributes, esc(text));
 }
 
-// A row of cells; mirrored where the layout does not turn right-to-left tables itself.
-QString row(QStringList cells, bool mirror)
+QString row(const QStringList& cells)
 {
-    if (mirror)
-        std::reverse(cells.begin(), cells.end());
     return QStringLiteral("<tr>") + cells.join(QString()) + QStringLiteral("</tr>\n");
 }
 
@@ -86,10 +78,9 @@ QString resultCell(const CSiteReport::Result& result)
 
 } // namespace
 
-QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables)
+QString CSiteReportHtmlWriter::html(const CSiteReport& report)
 {
     using R = CSiteReport;
-    const bool m = mirrorTables;
     const QString dir = report.rightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
     const QString align = report.rightToLeft ? QStringLiteral("right") : QStringLiteral("left");
     QString out;
@@ -127,7 +118,7 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
                                                    ? cell(CSiteReport::tr("None"))
                                                    : whole(report.baselineFile)}};
     for (const auto& line : cover)
-        out += row({QStringLiteral("<td><b>%1</b></td>").arg(esc(line.first)), line.second}, m);
+        out += row({QStringLiteral("<td><b>%1</b></td>").arg(esc(line.first)), line.second});
     out += QStringLiteral("</table>\n");
 
     // Summary.
@@ -145,10 +136,10 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
 
     out += QStringLiteral("<h3 dir=\"%1\">%2</h3>\n")
                .arg(dir, esc(CSiteReport::tr("Devices by model")));
-    out += openTable(dir) +
-           headerRow({CSiteReport::tr("Model"), CSiteReport::tr("Devices")}, m, align);
+    out +=
+        openTable(dir) + headerRow({CSiteReport::tr("Model"), CSiteReport::tr("Devices")}, align);
     for (auto it = report.models.constBegin(); it != report.models.constEnd(); ++it)
-        out += row({whole(it.key()), cell(QString::number(it.value()))}, m);
+        out += row({whole(it.key()), cell(QString::number(it.value()))});
     out += QStringLiteral("</table>\n");
 
     out += QStringLiteral("<h3 dir=\"%1\">%2</h3>\n")
@@ -158,7 +149,7 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
         most = qMax(most, count.devices);
     out += openTable(dir) + headerRow({CSiteReport::tr("Model"), CSiteReport::tr("Firmware"),
                                        CSiteReport::tr("Devices"), QString()},
-                                      m, align);
+                                      align);
     for (const R::FirmwareCount& count : report.firmware) {
         // The bar: a run of filled spaces, its length the share of the largest count.
         const int length = qMax(1, count.devices * kBarLength / most);
@@ -171,8 +162,7 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
                            "</div></td>")
                 .arg(align, QLatin1String(kBarColour), spaces);
         out += row(
-            {whole(count.model), whole(count.firmware), cell(QString::number(count.devices)), bar},
-            m);
+            {whole(count.model), whole(count.firmware), cell(QString::number(count.devices)), bar});
     }
     out += QStringLiteral("</table>\n");
 
@@ -184,12 +174,11 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
         out +=
             openTable(dir) + headerRow({CSiteReport::tr("Operation"), CSiteReport::tr("Succeeded"),
                                         CSiteReport::tr("Failed"), CSiteReport::tr("Not finished")},
-                                       m, align);
+                                       align);
         for (const R::OperationCount& count : report.operations)
             out += row({cell(R::operationName(count.operation)),
                         cell(QString::number(count.succeeded)), cell(QString::number(count.failed)),
-                        cell(QString::number(count.unfinished))},
-                       m);
+                        cell(QString::number(count.unfinished))});
         out += QStringLiteral("</table>\n");
     }
 
@@ -205,14 +194,9 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
                            CSiteReport::tr("SD card")};
         for (const R::OperationCount& count : report.operations)
             header << R::operationName(count.operation);
-        const QString tableHead = openTable(dir) + headerRow(header, m, align);
+        out += openTable(dir) + headerRow(header, align);
         QStringList cells;
-        for (int i = 0; i < report.devices.size(); ++i) {
-            // Tables of a few dozen rows: Qt's layout of one table grows much faster than its
-            // rows, and the head comes back every few rows in print.
-            if (i % kRowsPerTable == 0)
-                out += (i ? QStringLiteral("</table>\n") : QString()) + tableHead;
-            const R::Device& device = report.devices.at(i);
+        for (const R::Device& device : report.devices) {
             cells.clear();
             cells << whole(device.model) << whole(device.mac) << whole(device.address);
             if (device.firmwareDiffers)
@@ -225,7 +209,7 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
             cells << cell(device.sdCard);
             for (const R::Result& result : device.results)
                 cells << resultCell(result);
-            out += row(cells, m);
+            out += row(cells);
         }
         out += QStringLiteral("</table>\n");
     }
@@ -237,21 +221,15 @@ QString CSiteReportHtmlWriter::html(const CSiteReport& report, bool mirrorTables
         out += QStringLiteral("<p dir=\"%1\">%2</p>\n")
                    .arg(dir, esc(CSiteReport::tr("No device failed.")));
     } else {
-        const QString tableHead =
-            openTable(dir) + headerRow({CSiteReport::tr("Operation"), CSiteReport::tr("Model"),
-                                        CSiteReport::tr("MAC"), CSiteReport::tr("Address"),
-                                        CSiteReport::tr("Status"), CSiteReport::tr("Ended")},
-                                       m, align);
-        for (int i = 0; i < report.failures.size(); ++i) {
-            if (i % kRowsPerTable == 0)
-                out += (i ? QStringLiteral("</table>\n") : QString()) + tableHead;
-            const R::Failure& failure = report.failures.at(i);
+        out += openTable(dir) + headerRow({CSiteReport::tr("Operation"), CSiteReport::tr("Model"),
+                                           CSiteReport::tr("MAC"), CSiteReport::tr("Address"),
+                                           CSiteReport::tr("Status"), CSiteReport::tr("Ended")},
+                                          align);
+        for (const R::Failure& failure : report.failures)
             out += row({cell(R::operationName(failure.operation)), whole(failure.model),
                         whole(failure.mac), whole(failure.address),
                         coloured(failure.words, kFailedColour),
-                        whole(CSiteReport::timeText(failure.ended, report.rightToLeft))},
-                       m);
-        }
+                        whole(CSiteReport::timeText(failure.ended, report.rightToLeft))});
         out += QStringLiteral("</table>\n");
     }
     out += QStringLiteral("</body>\n</html>\n");
