@@ -158,9 +158,7 @@ int main(int argc, char* argv[])
     qmlRegisterType<CFirmwarePageCtrl>("CFirmwarePageCtrl", 1, 0, "CFirmwarePageCtrl");
     qmlRegisterType<CAssignIpPageCtrl>("CAssignIpPageCtrl", 1, 0, "CAssignIpPageCtrl");
     qmlRegisterType<CZAPKPageCtrl>("CZAPKPageCtrl", 1, 0, "CZAPKPageCtrl");
-    qmlRegisterUncreatableType<CSiteReportPageCtrl>(
-        "CSiteReportPageCtrl", 1, 0, "CSiteReportPageCtrl",
-        QStringLiteral("the site report page has one controller, made at start-up"));
+    CSiteReportPageCtrl::registerQmlTypes();
 
     QQmlContext* context = engine.rootContext();
     // [seam: aliasIpCtrl]

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QQmlEngine>
 #include <QtConcurrent>
 
 namespace {
@@ -44,6 +45,13 @@ CSiteReportPageCtrl::~CSiteReportPageCtrl()
     // The worker holds only its own copy of the report; let it finish its files.
     m_watcher.disconnect(this);
     m_watcher.waitForFinished();
+}
+
+void CSiteReportPageCtrl::registerQmlTypes()
+{
+    qmlRegisterUncreatableType<CSiteReportPageCtrl>(
+        "CSiteReportPageCtrl", 1, 0, "CSiteReportPageCtrl",
+        QStringLiteral("the site report page has one controller, made at start-up"));
 }
 
 void CSiteReportPageCtrl::setSite(const QString& site)

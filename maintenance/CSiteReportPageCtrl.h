@@ -67,6 +67,10 @@ public:
                         QObject* parent = nullptr);
     ~CSiteReportPageCtrl() override;
 
+    // Makes the enumerations known to QML as CSiteReportPageCtrl.<Name> (module
+    // "CSiteReportPageCtrl" 1.0); the page's one controller is a context property.
+    static void registerQmlTypes();
+
     QString site() const { return m_site; }
     void setSite(const QString& site);
     QString operatorName() const { return m_operatorName; }
