@@ -112,6 +112,8 @@ private slots:
     void fileNames_data();
     void fileNames();
     void writesAtomically();
+    void periodBounds_data();
+    void periodBounds();
     void pageRefuses_data();
     void pageRefuses();
     void pageWritesAndKeepsNames();
@@ -460,6 +462,50 @@ void TestSiteReport::writesAtomically()
     QVERIFY(page.contains("Second Writer"));
     QVERIFY(!page.contains("Third Writer"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestSiteReport::periodBounds_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("end");
+    // The program started at 07:45 and it is 16:20:05.5 now.
+    QTest::newRow("this session") << int(CSiteReportPageCtrl::Session) << QString() << QString()
+                                  << "2026-03-10T07:45:00.000"
+                                  << "2026-03-10T16:20:05.501";
+    QTest::newRow("today") << int(CSiteReportPageCtrl::Today) << QString() << QString()
+                           << "2026-03-10T00:00:00.000"
+                           << "2026-03-10T16:20:05.501";
+    QTest::newRow("from-to, both days whole") << int(CSiteReportPageCtrl::Range) << "2026-03-01"
+                                              << "2026-03-03"
+                                              << "2026-03-01T00:00:00.000"
+                                              << "2026-03-04T00:00:00.000";
+    QTest::newRow("from-to, one day") << int(CSiteReportPageCtrl::Range) << " 2026-03-09 "
+                                      << "2026-03-09"
+                                      << "2026-03-09T00:00:00.000"
+                                      << "2026-03-10T00:00:00.000";
+}
+
+void TestSiteReport::periodBounds()
+{
+    QFETCH(int, period);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, first);
+    QFETCH(QString, end);
+    CSiteReportPageCtrl page(&m_journal, &m_devices, at(QStringLiteral("2026-03-10T07:45:00")),
+                             "0.1.0");
+    page.setPeriod(period);
+    if (!from.isEmpty()) {
+        page.setFromDate(from);
+        page.setToDate(to);
+    }
+    QVERIFY(page.periodValid());
+    const auto bounds = page.periodBounds(at(QStringLiteral("2026-03-10T16:20:05.500")));
+    QCOMPARE(bounds.first.toString(Qt::ISODateWithMs), first);
+    QCOMPARE(bounds.second.toString(Qt::ISODateWithMs), end);
 }
 
 void TestSiteReport::pageRefuses_data()
