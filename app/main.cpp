@@ -16,6 +16,7 @@
 #include "CChangePasswordDevicesCtrl.h"
 #include "CChangePasswordPageCtrl.h"
 #include "CDeviceInfo.h"
+#include "CDeviceListModel.h"
 #include "CDevicePackInstaller.h"
 #include "CDeviceSearcherCtrl.h"
 #include "CDeviceSortFilterModel.h"
@@ -33,6 +34,7 @@
 #include "CRebootPageCtrl.h"
 #include "CRestorePageCtrl.h"
 #include "CRunJournal.h"
+#include "CSiteReportPageCtrl.h"
 #include "CUnauthorizedFilterModel.h"
 #include "CZAPKLeftModel.h"
 #include "CZAPKPageCtrl.h"
@@ -45,6 +47,7 @@
 #include "UIRemoteControl.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -73,6 +76,8 @@ int main(int argc, char* argv[])
     const CMemoryTrimmer memoryTrimmer;
 
     QCoreApplication::setOrganizationName(QStringLiteral("Ardmere"));
+    // "This session" of the site report begins here.
+    const QDateTime sessionStart = QDateTime::currentDateTime();
     QCoreApplication::setOrganizationDomain(QStringLiteral("ardmere.example"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
     {
@@ -139,6 +144,9 @@ int main(int argc, char* argv[])
         page->SetJournal(&runJournal);
     assignIpPageCtrl.SetJournal(&runJournal);
     mainPageCtrl.setJournal(&runJournal);
+    // The site report reads the journal and the devices listed on the main page.
+    CSiteReportPageCtrl siteReportPageCtrl(&runJournal, mainDeviceChain.listModel(), sessionStart,
+                                           QStringLiteral(ARDMERE_VERSION));
 
     QQmlApplicationEngine engine;
     QQuickWindow::setDefaultAlphaBuffer(
@@ -152,6 +160,7 @@ int main(int argc, char* argv[])
     qmlRegisterType<CFirmwarePageCtrl>("CFirmwarePageCtrl", 1, 0, "CFirmwarePageCtrl");
     qmlRegisterType<CAssignIpPageCtrl>("CAssignIpPageCtrl", 1, 0, "CAssignIpPageCtrl");
     qmlRegisterType<CZAPKPageCtrl>("CZAPKPageCtrl", 1, 0, "CZAPKPageCtrl");
+    CSiteReportPageCtrl::registerQmlTypes();
 
     QQmlContext* context = engine.rootContext();
     // [seam: aliasIpCtrl]
@@ -229,6 +238,7 @@ int main(int argc, char* argv[])
         publish(exportDevicesPageCtrl, QStringLiteral("exportDevices"), true);
         publish(exportDebugPageCtrl, QStringLiteral("exportDebug"), true);
         publish(changePasswordPageCtrl, QStringLiteral("changePassword"), true);
+        context->setContextProperty(QStringLiteral("siteReportPageCtrl"), &siteReportPageCtrl);
         // Not a framework page: the same names, by hand.
         assignIpPageCtrl.SetMainModelCtrl(mainDeviceChain.modelCtrl());
         context->setContextProperty(QStringLiteral("assignIpPageCtrl"), &assignIpPageCtrl);

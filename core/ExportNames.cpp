@@ -52,6 +52,23 @@ QString safeFolderName(const QString& name)
     return isSpecial(out) ? QStringLiteral("_") : out;
 }
 
+QString safeFileStem(const QString& name)
+{
+    static const QString refused = QStringLiteral("<>:\"|?*");
+    QString out;
+    for (QChar c : name)
+        out.append(isSeparator(c) || isControl(c) || refused.contains(c) ? QLatin1Char('_') : c);
+    int first = 0;
+    int last = out.size();
+    auto trimmed = [](QChar c) { return c.isSpace() || c == QLatin1Char('.'); };
+    while (first < last && trimmed(out.at(first)))
+        ++first;
+    while (last > first && trimmed(out.at(last - 1)))
+        --last;
+    out = out.mid(first, qMin(last - first, 80));
+    return out.isEmpty() ? QStringLiteral("_") : out;
+}
+
 QString exportPath(const QString& folder, const QString& name)
 {
     if (folder.isEmpty())

@@ -18,6 +18,11 @@ QString dispositionFileName(const QString& disposition);
 // name that would be "" , "." or ".." becomes "_".
 QString safeFolderName(const QString& name);
 
+// A file name stem built from what the user typed (a site name): separators, control characters
+// and the characters Windows refuses in names (<>:"|?*) become "_", spaces and dots at either end
+// are dropped, and at most 80 characters are kept; "_" when nothing is left.
+QString safeFileStem(const QString& name);
+
 // The path of name inside folder. QDir::filePath would take a name beginning with ":" for a Qt
 // resource path and return it alone, outside the folder; here every name stays inside.
 QString exportPath(const QString& folder, const QString& name);

@@ -17,8 +17,8 @@ QString settingsFilePath();
 // The value stored under key, or defaultValue when the file has no such key.
 QVariant readSettingsValue(const QString& key, const QVariant& defaultValue);
 
-// Stores value under key (reusing the spelling the file already has for it). Only "language" is
-// written by the program.
+// Stores value under key (reusing the spelling the file already has for it). The program writes
+// only "language" and the site report's "siteReportSite" and "siteReportOperator".
 void writeSettingsValue(const QString& key, const QVariant& value);
 
 // The same, in the files of the given location rather than this program's.

@@ -256,6 +256,19 @@ def run_screen(args, screen, window_size, sim):
                 s.settle()
                 s.shot("%02d-maintenance-Password" % (13 + len(FUNCTION_ENTRIES)))
             s.step("password page", password_page)
+
+            def site_report_page():
+                ui.navigate("Export")
+                require(wait_for(lambda: ui.current_page() == "Export", 30), "export area not shown")
+                ui.click("exportMode_SiteReport")
+                require(wait_for(lambda: ui.visible("siteReportSiteInput"), 30),
+                        "site report page not shown")
+                # The dates show for a period of days: the page at its fullest.
+                ui.click("siteReportPeriod.radio_2")
+                require(wait_for(lambda: ui.visible("siteReportDates"), 10), "dates not shown")
+                s.settle()
+                s.shot("%02d-export-SiteReport" % (14 + len(FUNCTION_ENTRIES)))
+            s.step("site report page", site_report_page)
         finally:
             s.client.close()
             app.stop()

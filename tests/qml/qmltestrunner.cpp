@@ -2,6 +2,7 @@
 // QML types the program registers and every context property it publishes.
 #include "CCorvaneTableStatus.h"
 #include "CDeviceSearcherCtrl.h"
+#include "CSiteReportPageCtrl.h"
 #include "CTestTranslation.h"
 
 #include <QObject>
@@ -17,6 +18,7 @@ public slots:
     {
         CCorvaneTableStatus::registerQmlTypes();
         CDeviceSearcherCtrl::registerQmlTypes();
+        CSiteReportPageCtrl::registerQmlTypes();
     }
 
     // The program publishes these controllers and models (app/main.cpp), so the QML reads them
@@ -55,7 +57,8 @@ public slots:
                                             "assignIpDevicesModel",
                                             "assignIpDevicesModelCtrl",
                                             "systemCtrl",
-                                            "passwordPolicyCheck"};
+                                            "passwordPolicyCheck",
+                                            "siteReportPageCtrl"};
         QQmlContext* context = engine->rootContext();
         for (const char* name : names)
             context->setContextProperty(QString::fromLatin1(name),

@@ -3,8 +3,8 @@ import "../Common"
 import "../OstraQuick"
 import "../Maintenance"
 
-// The export area: a bar of tabs over a switcher with the device-list and the debug-report
-// pages. For recorders only the device list is offered, and it is the page shown on entry; for
+// The export area: a bar of tabs over a switcher with the device-list, the debug-report and the
+// site-report pages. For recorders only the device list is offered, and it is the page shown on entry; for
 // cameras the area starts at its instruction page with no tab chosen. The mode is the main
 // window's recorder setting, taken again on every entry.
 TopLevelPage {
@@ -59,6 +59,7 @@ TopLevelPage {
         id: cameraTabs
         ListElement { nameRole: "SetupDetail"; displayRole: qsTr("Device list"); enableRole: true; normalImgRole: "qrc:/src/qml/res/images/Export_SetupDetail.png" }
         ListElement { nameRole: "DebugReport"; displayRole: qsTr("Config and Debug"); enableRole: true; normalImgRole: "qrc:/src/qml/res/images/Export_DebugReport.png" }
+        ListElement { nameRole: "SiteReport"; displayRole: qsTr("Site report"); enableRole: true; normalImgRole: "qrc:/src/qml/res/images/Export_SetupDetail.png" }
     }
     ListModel {
         id: recorderTabs
@@ -71,7 +72,7 @@ TopLevelPage {
         y: page.topMargin
         orientation: Qt.Horizontal
         model: page.recorderMode ? recorderTabs : cameraTabs
-        tabWidth: Math.floor(page.tabsWidth / (page.recorderMode ? 1 : 2))
+        tabWidth: Math.floor(page.tabsWidth / (page.recorderMode ? recorderTabs.count : cameraTabs.count))
         tabHeight: 70
         tabDelegate: Component { MaintenanceTab { namePrefix: "exportMode_" } }
         onTabClicked: switcher.currentPage = name
@@ -112,6 +113,10 @@ TopLevelPage {
         PageInfo {
             name: "DebugReport"
             source: Qt.resolvedUrl("ExportDebugPage.qml")
+        }
+        PageInfo {
+            name: "SiteReport"
+            source: Qt.resolvedUrl("SiteReportPage.qml")
         }
     }
 }

@@ -90,7 +90,7 @@ Item {
                 { tag: "maintenance, recorders", area: "maintenance", recorder: true, prefix: "maintenanceMode_",
                   tabs: ["NVRFirmware"], first: "NVRFirmware", tabWidth: 1032 },
                 { tag: "export, cameras", area: "export", recorder: false, prefix: "exportMode_",
-                  tabs: ["SetupDetail", "DebugReport"], first: "Instruction", tabWidth: 516 },
+                  tabs: ["SetupDetail", "DebugReport", "SiteReport"], first: "Instruction", tabWidth: 344 },
                 { tag: "export, recorders", area: "export", recorder: true, prefix: "exportMode_",
                   tabs: ["SetupDetail"], first: "SetupDetail", tabWidth: 1032 }
             ];

@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>نجح</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>لم يكتمل</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>استعادة إعدادات المصنع</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>أمر CGI</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>تصدير قائمة الأجهزة</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>تصدير الإعدادات وبيانات التصحيح</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>الإعداد الجماعي</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>ترقية البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>حزم التطبيقات</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>تراخيص التطبيقات</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>وحدات التطبيقات (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>تقرير الموقع</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>المشغل</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>الفترة</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>إصدار البرنامج</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>تاريخ الإعداد</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>البرنامج الثابت المرجعي</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>لا يوجد</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>الملخص</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>الأجهزة المدرجة: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>عمليات التشغيل خلال الفترة: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>الأجهزة التي يختلف برنامجها الثابت عن المرجع: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>الأجهزة حسب الطراز</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>الطراز</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>الأجهزة</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>إصدارات البرنامج الثابت حسب الطراز</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>البرامج الثابتة</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>العمليات</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>لم تُنفَّذ أي عملية خلال الفترة.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>العملية</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>لا توجد أجهزة مدرجة.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>بطاقة SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>المرجع %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>حالات الفشل</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>لم يفشل أي جهاز.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>انتهى في</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ IPv6 address format: 2001:0db8:85a3:0042:1000:8a2e:0370:7334</source>
     <message>
         <source>Config and Debug</source>
         <translation>التكوين والتصحيح</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>تقرير الموقع</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Are you sure you want to abort?</source>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>يحتوي هذا القالب على كلمة مرور root للجهاز. احتفظ بملفه بعيدًا عن الآخرين.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>اختر البرنامج الثابت المرجعي</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>ملفات CSV</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>تحديد مجلد الإخراج</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>هذه الجلسة</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>من – إلى</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>أدخل اسم الموقع.</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>أدخل التاريخين بصيغة سنة-شهر-يوم (2026-03-10)، على ألا يكون الأول بعد الأخير.</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>تحديد مجلد الإخراج</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>يجري إعداد تقرير.</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>فشلت كتابة الملف على القرص</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>اسم الموقع</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>المشغل</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>من نفّذ العمل</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>الفترة</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>البرنامج الثابت المرجعي</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>لا يوجد</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>اختر ملفًا</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>إعداد التقرير</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>جارٍ إعداد التقرير</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>تم إعداد التقرير: %1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>ملف PDF وصفحة HTML وملف JSON، تحمل اسم الموقع والتاريخ.</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>لا يحتوي الملف على أي طراز مع إصدار للبرنامج الثابت.</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>Úspěch</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Nedokončeno</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Selhalo</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restartovat</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>Obnovení továrního nastavení</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>Příkaz CGI</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>Export seznamu zařízení</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>Export konfigurace a ladění</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>Hromadné nastavení</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>Balíčky aplikací</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>Licence aplikací</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>Změna hesla</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>Moduly aplikací (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Zpráva o lokalitě</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 až %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Lokalita</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operátor</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Období</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Verze programu</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Vytvořeno</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Referenční firmware</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Souhrn</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>Uvedená zařízení: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>Běhy v období: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>Zařízení s firmwarem odlišným od reference: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>Zařízení podle modelu</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>Verze firmwaru podle modelu</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operace</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>V období nebyla spuštěna žádná operace.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operace</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>Není uvedeno žádné zařízení.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>Karta SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>reference %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>Selhání</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>Žádné zařízení neselhalo.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ukončeno</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ Formát adresy IPv6: 2001:0db8:85a3:0042:1000:8a2e:0370:7334</translation>
     <message>
         <source>Config and Debug</source>
         <translation>Konfigurace a ladění</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Zpráva o lokalitě</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Opravdu chcete přerušit?</translation>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>Tato šablona obsahuje heslo uživatele root zařízení. Uchovávejte její soubor v soukromí.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>Vyberte referenční firmware</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Soubory CSV</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Vyberte výstupní složku</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>Tato relace</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dnes</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>Od – do</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>Zadejte název lokality.</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>Zadejte obě data ve tvaru rok-měsíc-den (2026-03-10), první nesmí být po posledním.</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Vyberte výstupní složku</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>Zpráva se právě vytváří.</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Zápis souboru na disk selhal</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Lokalita</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Název lokality</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operátor</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>Kdo práci provedl</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Období</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Referenční firmware</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Vybrat soubor</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>Vytvořit zprávu</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>Vytváření zprávy</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Zpráva vytvořena: %1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>Soubor PDF, stránka HTML a soubor JSON pojmenované podle lokality a dne.</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>Soubor neobsahuje žádný model s verzí firmwaru.</translation>
     </message>
 </context>
 <context>

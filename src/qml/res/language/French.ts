@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Non terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>Restauration d&apos;usine</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>Commande CGI</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>Export de la liste des appareils</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>Export de configuration et de débogage</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>Configuration par lot</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>Paquets d&apos;applications</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>Licences d&apos;applications</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>Changement de mot de passe</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>Modules d&apos;application (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Rapport de site</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 au %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Version du programme</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Rédigé le</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Firmware de référence</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Synthèse</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>Appareils listés : %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>Exécutions pendant la période : %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>Appareils dont le firmware diffère de la référence : %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>Appareils par modèle</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>Versions de firmware par modèle</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>Aucune opération n&apos;a été exécutée pendant la période.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>Aucun appareil n&apos;est listé.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>Carte SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>référence %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>Échecs</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>Aucun appareil n&apos;a échoué.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminé le</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ Format d&apos;adresse IPv6&#xa0;: 2001:0db8:85a3:0042:1000:8a2e:0370:7334</trans
     <message>
         <source>Config and Debug</source>
         <translation>Config. et débogage</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Rapport de site</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Voulez-vous vraiment interrompre&#xa0;?</translation>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>Ce modèle contient un mot de passe root d&apos;appareil. Gardez son fichier privé.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>Sélectionner un firmware de référence</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Sélectionner un dossier de destination</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>Cette session</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>Du – au</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>Saisissez le nom du site.</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>Saisissez les deux dates sous la forme année-mois-jour (2026-03-10), la première ne devant pas être postérieure à la dernière.</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Sélectionner un dossier de destination</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>Un rapport est en cours de rédaction.</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Échec de l&apos;écriture du fichier sur le disque</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Nom du site</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>Qui a effectué les travaux</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Firmware de référence</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>Rédiger le rapport</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>Rédaction du rapport</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Rapport rédigé : %1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>Un PDF, une page HTML et un fichier JSON, nommés d&apos;après le site et le jour.</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>Le fichier ne contient aucun modèle avec une version de firmware.</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>CGI-Befehl</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>Export der Geräteliste</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>Export von Konfiguration und Debug-Daten</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>Massenkonfiguration</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>Anwendungspakete</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>Anwendungslizenzen</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>Passwortänderung</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>Anwendungsmodule (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Standortbericht</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Programmversion</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Firmware-Sollstand</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>Aufgeführte Geräte: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>Durchläufe im Zeitraum: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>Geräte mit abweichender Firmware: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>Geräte nach Modell</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>Firmware-Versionen nach Modell</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Vorgänge</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>Im Zeitraum wurde kein Vorgang ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>Es ist kein Gerät aufgeführt.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>SD-Karte</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>Sollstand %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>Fehlschläge</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>Kein Gerät ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ IPv6-Adressformat: 2001:0db8:85a3:0042:1000:8a2e:0370:7334</translation>
     <message>
         <source>Config and Debug</source>
         <translation>Konfiguration und Debug</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Standortbericht</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>Diese Vorlage enthält ein Root-Passwort für Geräte. Halten Sie die Datei privat.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>Firmware-Sollstand auswählen</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Ausgabeordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>Diese Sitzung</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>Von – bis</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>Geben Sie den Namen des Standorts ein.</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>Geben Sie beide Daten als Jahr-Monat-Tag (2026-03-10) ein, das erste nicht nach dem letzten.</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Ausgabeordner auswählen</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>Ein Bericht wird gerade erstellt.</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Datei konnte nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Name des Standorts</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>Wer die Arbeit ausgeführt hat</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Firmware-Sollstand</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>Bericht wird erstellt</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Bericht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>Ein PDF, eine HTML-Seite und eine JSON-Datei, benannt nach Standort und Tag.</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>Die Datei enthält kein Modell mit einer Firmware-Version.</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>Riuscito</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Non terminato</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>Ripristino di fabbrica</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>Comando CGI</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>Esportazione elenco dispositivi</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>Esportazione configurazione e debug</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>Configurazione in batch</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>Pacchetti applicazioni</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>Licenze applicazioni</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>Modifica password</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>Moduli applicazione (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Rapporto del sito</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sito</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Versione del programma</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Redatto il</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Firmware di riferimento</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>Dispositivi elencati: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>Esecuzioni nel periodo: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>Dispositivi con firmware diverso dal riferimento: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>Dispositivi per modello</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>Versioni firmware per modello</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operazioni</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>Nessuna operazione eseguita nel periodo.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>Nessun dispositivo elencato.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>Scheda SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>riferimento %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>Nessun dispositivo ha avuto errori.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminato il</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ Formato indirizzo IPv6: 2001:0db8:85a3:0042:1000:8a2e:0370:7334</translation>
     <message>
         <source>Config and Debug</source>
         <translation>Configurazione e debug</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Rapporto del sito</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Vuoi davvero interrompere?</translation>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>Questo modello contiene una password root del dispositivo. Mantieni privato il suo file.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>Seleziona un firmware di riferimento</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>File CSV</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Seleziona una cartella di destinazione</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>Questa sessione</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>Dal – al</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>Inserisci il nome del sito.</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>Inserisci entrambe le date come anno-mese-giorno (2026-03-10), la prima non successiva all&apos;ultima.</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Seleziona una cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>È in corso la redazione di un rapporto.</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Impossibile scrivere il file su disco</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sito</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Nome del sito</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>Chi ha eseguito il lavoro</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Firmware di riferimento</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Scegli file</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>Crea rapporto</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>Creazione del rapporto in corso</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Rapporto creato: %1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>Un PDF, una pagina HTML e un file JSON, con il nome del sito e la data.</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>Il file non contiene alcun modello con una versione firmware.</translation>
     </message>
 </context>
 <context>

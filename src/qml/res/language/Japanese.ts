@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>未完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>工場出荷時設定に復元</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>CGI コマンド</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>デバイス一覧のエクスポート</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>設定とデバッグのエクスポート</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>一括設定</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>ファームウェアの更新</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>アプリケーションパッケージ</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>アプリケーションライセンス</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>パスワード変更</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>アプリケーションモジュール (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>サイトレポート</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 ～ %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>サイト</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>オペレーター</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>プログラムのバージョン</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>作成日時</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>基準ファームウェア</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>一覧のデバイス: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>期間内の実行回数: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>基準と異なるファームウェアのデバイス: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>モデル別デバイス数</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>モデル別ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>ファームウェア</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>期間内に実行された操作はありません。</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>一覧にデバイスがありません。</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>SD カード</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>基準 %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>失敗したデバイスはありません。</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>終了日時</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ IPv6アドレスの形式: 2001:0db8:85a3:0042:1000:8a2e:0370:7334</translation>
     <message>
         <source>Config and Debug</source>
         <translation>設定とデバッグ</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>サイトレポート</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Are you sure you want to abort?</source>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>このテンプレートにはデバイスの root パスワードが含まれています。ファイルは他人に見せないでください。</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>基準ファームウェアを選択</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSVファイル</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>出力先フォルダーを選択</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>このセッション</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>開始 – 終了</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>サイト名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>両方の日付を年-月-日 (2026-03-10) の形式で入力してください。開始日は終了日より後にできません。</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>出力先フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>レポートを作成中です。</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>ファイルをディスクに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>サイト</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>サイト名</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>オペレーター</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>作業担当者</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>基準ファームウェア</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>レポートを作成</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>レポートを作成しています</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>レポートを作成しました: %1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>PDF、HTML ページ、JSON ファイル (ファイル名はサイト名と日付)。</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>ファイルにモデルとファームウェアバージョンの組がありません。</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>Powodzenie</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Nie ukończono</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restartuj</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>Przywracanie ustawień fabrycznych</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>Polecenie CGI</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>Eksport listy urządzeń</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>Eksport konfiguracji i debugowania</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>Konfiguracja zbiorcza</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Aktualizacja oprogramowania układowego</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>Pakiety aplikacji</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>Licencje aplikacji</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>Zmiana hasła</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>Moduły aplikacji (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Raport obiektu</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Wersja programu</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Sporządzono</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Wzorcowe oprogramowanie układowe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>Urządzenia na liście: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>Uruchomienia w okresie: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>Urządzenia z oprogramowaniem innym niż wzorcowe: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>Urządzenia według modelu</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Urządzenia</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>Wersje oprogramowania układowego według modelu</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operacje</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>W tym okresie nie wykonano żadnej operacji.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operacja</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>Lista nie zawiera urządzeń.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>Karta SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>wzorzec %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>Niepowodzenia</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>Żadne urządzenie nie zgłosiło błędu.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Zakończono</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ Format adresu IPv6: 2001:0db8:85a3:0042:1000:8a2e:0370:7334</translation>
     <message>
         <source>Config and Debug</source>
         <translation>Konfiguracja i debugowanie</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Raport obiektu</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Czy na pewno chcesz przerwać?</translation>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>Ten szablon zawiera hasło root urządzenia. Nie udostępniaj jego pliku innym.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>Wybierz wzorcowe oprogramowanie układowe</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Pliki CSV</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Wybierz folder docelowy</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>Ta sesja</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dzisiaj</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>Od – do</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>Wpisz nazwę obiektu.</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>Wpisz obie daty jako rok-miesiąc-dzień (2026-03-10); pierwsza nie może być późniejsza niż ostatnia.</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Wybierz folder docelowy</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>Trwa tworzenie raportu.</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Nie udało się zapisać pliku na dysku</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Nazwa obiektu</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>Kto wykonał pracę</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Wzorcowe oprogramowanie układowe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>Utwórz raport</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>Tworzenie raportu</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Raport utworzony: %1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>Plik PDF, strona HTML i plik JSON nazwane według obiektu i dnia.</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>Plik nie zawiera żadnego modelu z wersją oprogramowania układowego.</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Não concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>Restauração de fábrica</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>Comando CGI</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>Exportação da lista de dispositivos</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>Exportação de configuração e depuração</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>Configuração em lote</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Atualização de firmware</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>Pacotes de aplicações</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>Licenças de aplicações</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>Alteração de senha</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>Módulos de aplicação (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Relatório do local</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Versão do programa</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Redigido em</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Firmware de referência</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>Dispositivos listados: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>Execuções no período: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>Dispositivos com firmware diferente da referência: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>Dispositivos por modelo</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>Versões de firmware por modelo</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>Nenhuma operação foi executada no período.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>Nenhum dispositivo listado.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>Cartão SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>referência %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>Falhas</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>Nenhum dispositivo falhou.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminado em</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ Formato de endereço IPv6: 2001:0db8:85a3:0042:1000:8a2e:0370:7334</translation>
     <message>
         <source>Config and Debug</source>
         <translation>Configuração e depuração</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Relatório do local</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Tem certeza de que deseja interromper?</translation>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>Este modelo contém uma senha root do dispositivo. Mantenha o arquivo privado.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>Selecionar um firmware de referência</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Arquivos CSV</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Selecionar pasta de destino</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>Esta sessão</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>De – até</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>Introduza o nome do local.</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>Introduza as duas datas como ano-mês-dia (2026-03-10), a primeira não posterior à última.</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Selecionar pasta de destino</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>Está a ser redigido um relatório.</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Falha ao gravar o arquivo no disco</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Nome do local</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>Quem realizou o trabalho</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Firmware de referência</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Escolher ficheiro</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>Criar relatório</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>A criar o relatório</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Relatório criado: %1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>Um PDF, uma página HTML e um ficheiro JSON, com o nome do local e a data.</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>O ficheiro não contém nenhum modelo com uma versão de firmware.</translation>
     </message>
 </context>
 <context>

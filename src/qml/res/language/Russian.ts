@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Не завершено</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>Сброс к заводским настройкам</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>Команда CGI</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>Экспорт списка устройств</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>Экспорт конфигурации и отладки</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>Групповая настройка</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>Пакеты приложений</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>Лицензии приложений</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>Смена пароля</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>Модули приложений (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Отчёт по объекту</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>с %1 по %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Версия программы</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Составлен</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Эталонная прошивка</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>Устройств в списке: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>Запусков за период: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>Устройств с прошивкой, отличной от эталона: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>Устройства по моделям</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>Версии прошивки по моделям</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Операции</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>За период не выполнялось ни одной операции.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Операция</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>В списке нет устройств.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>SD-карта</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>эталон %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>Сбои</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>Сбоев устройств нет.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Завершено</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ IPv6 address format: 2001:0db8:85a3:0042:1000:8a2e:0370:7334</source>
     <message>
         <source>Config and Debug</source>
         <translation>Конфигурация и отладка</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Отчёт по объекту</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Are you sure you want to abort?</source>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>Этот шаблон содержит пароль root устройства. Не давайте доступ к его файлу посторонним.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>Выберите эталонную прошивку</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Файлы CSV</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Выберите папку для сохранения</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>Этот сеанс</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>С – по</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>Введите название объекта.</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>Введите обе даты в виде год-месяц-день (2026-03-10); первая не может быть позже последней.</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Выберите папку для сохранения</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>Отчёт уже составляется.</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>Не удалось записать файл на диск</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Название объекта</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>Кто выполнил работы</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Эталонная прошивка</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>Составить отчёт</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>Составление отчёта</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Отчёт составлен: %1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>PDF, HTML-страница и JSON-файл с названием объекта и датой в имени.</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>В файле нет ни одной модели с версией прошивки.</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>CGI 命令</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>导出设备列表</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>导出配置和调试信息</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>批量设置</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>应用程序包</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>应用程序许可证</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>应用程序模块 (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>现场报告</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>现场</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>时间段</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>程序版本</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>生成时间</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>基准固件</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>列出的设备：%1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>该时间段内的运行次数：%1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>固件与基准不同的设备：%1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>按型号统计的设备</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>按型号统计的固件版本</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>该时间段内未运行任何操作。</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>没有列出任何设备。</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>SD 卡</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>基准 %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>没有设备失败。</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>结束时间</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ IPv6地址格式：2001:0db8:85a3:0042:1000:8a2e:0370:7334</translation>
     <message>
         <source>Config and Debug</source>
         <translation>配置与调试</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>现场报告</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Are you sure you want to abort?</source>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>此模板包含设备的 root 密码。请妥善保管其文件，勿让他人访问。</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>选择基准固件</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV文件</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>选择输出目录</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>本次会话</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>从 – 到</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>请输入现场名称。</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>请以 年-月-日 (2026-03-10) 格式输入两个日期，开始日期不得晚于结束日期。</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>选择输出目录</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>正在生成报告。</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>无法将文件写入磁盘</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>现场</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>现场名称</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>施工人员</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>时间段</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>基准固件</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>生成报告</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>正在生成报告</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>报告已生成：%1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>一个 PDF、一个 HTML 页面和一个 JSON 文件，以现场名称和日期命名。</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>该文件不包含任何带固件版本的型号。</translation>
     </message>
 </context>
 <context>

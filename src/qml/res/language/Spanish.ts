@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Sin terminar</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>Restauración de fábrica</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>Comando CGI</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>Exportación de la lista de dispositivos</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>Exportación de configuración y depuración</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>Configuración por lotes</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>Paquetes de aplicaciones</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>Licencias de aplicaciones</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>Cambio de contraseña</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>Módulos de aplicación (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Informe del emplazamiento</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Emplazamiento</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>Versión del programa</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Redactado</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Firmware de referencia</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>Dispositivos en la lista: %1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>Ejecuciones en el periodo: %1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>Dispositivos cuyo firmware difiere de la referencia: %1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>Dispositivos por modelo</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>Versiones de firmware por modelo</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>No se ejecutó ninguna operación en el periodo.</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>No hay ningún dispositivo en la lista.</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>Tarjeta SD</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>referencia %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>Ningún dispositivo ha fallado.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Finalizado</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ Formato de dirección IPv6: 2001:0db8:85a3:0042:1000:8a2e:0370:7334</translation
     <message>
         <source>Config and Debug</source>
         <translation>Configuración y depuración</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Informe del emplazamiento</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Are you sure you want to abort?</source>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>Esta plantilla contiene una contraseña root del dispositivo. Mantenga su archivo privado.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>Seleccionar un firmware de referencia</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Archivos CSV</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Seleccionar carpeta de destino</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>Esta sesión</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>Desde – hasta</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>Introduzca el nombre del emplazamiento.</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>Introduzca ambas fechas como año-mes-día (2026-03-10); la primera no puede ser posterior a la última.</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>Seleccionar carpeta de destino</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>Se está redactando un informe.</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>No se pudo escribir el archivo en el disco</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Emplazamiento</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Nombre del emplazamiento</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>Quién realizó el trabajo</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>Firmware de referencia</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Elegir archivo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>Crear informe</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>Creando el informe</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Informe creado: %1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>Un PDF, una página HTML y un archivo JSON, con el nombre del emplazamiento y la fecha.</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>El archivo no contiene ningún modelo con una versión de firmware.</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,185 @@
     </message>
 </context>
 <context>
+    <name>CSiteReport</name>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新開機</translation>
+    </message>
+    <message>
+        <source>Factory restore</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>CGI command</source>
+        <translation>CGI 命令</translation>
+    </message>
+    <message>
+        <source>Device list export</source>
+        <translation>匯出裝置清單</translation>
+    </message>
+    <message>
+        <source>Config and debug export</source>
+        <translation>匯出設定與除錯資訊</translation>
+    </message>
+    <message>
+        <source>Batch setup</source>
+        <translation>批次設定</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>韌體升級</translation>
+    </message>
+    <message>
+        <source>Application packages</source>
+        <translation>應用程式套件</translation>
+    </message>
+    <message>
+        <source>Application licences</source>
+        <translation>應用程式授權</translation>
+    </message>
+    <message>
+        <source>Password change</source>
+        <translation>變更密碼</translation>
+    </message>
+    <message>
+        <source>Application modules (%1)</source>
+        <translation>應用程式模組 (%1)</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>現場報告</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>現場</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作員</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Program version</source>
+        <translation>程式版本</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>產生時間</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>基準韌體</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Devices listed: %1</source>
+        <translation>列出的裝置：%1</translation>
+    </message>
+    <message>
+        <source>Runs in the period: %1</source>
+        <translation>此期間內的執行次數：%1</translation>
+    </message>
+    <message>
+        <source>Devices whose firmware differs from the baseline: %1</source>
+        <translation>韌體與基準不同的裝置：%1</translation>
+    </message>
+    <message>
+        <source>Devices by model</source>
+        <translation>依型號統計的裝置</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型號</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Firmware versions by model</source>
+        <translation>依型號統計的韌體版本</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>韌體</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>No operation was run in the period.</source>
+        <translation>此期間內未執行任何操作。</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>No device is listed.</source>
+        <translation>沒有列出任何裝置。</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>位址</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>SD 卡</translation>
+    </message>
+    <message>
+        <source>baseline %1</source>
+        <translation>基準 %1</translation>
+    </message>
+    <message>
+        <source>Failures</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>No device failed.</source>
+        <translation>沒有裝置失敗。</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>結束時間</translation>
+    </message>
+</context>
+<context>
     <name>CameraSelectWindow</name>
     <message>
         <source>Search</source>
@@ -597,6 +776,10 @@ IPv6位址格式：2001:0db8:85a3:0042:1000:8a2e:0370:7334</translation>
     <message>
         <source>Config and Debug</source>
         <translation>組態與偵錯</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>現場報告</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2194,123 @@ Are you sure you want to abort?</source>
     <message>
         <source>This template holds a device root password. Keep its file private.</source>
         <translation>此範本包含裝置的 root 密碼。請妥善保管其檔案，勿讓他人存取。</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportBaselineDialog</name>
+    <message>
+        <source>Select a firmware baseline</source>
+        <translation>選擇基準韌體</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV檔案</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportFolderDialog</name>
+    <message>
+        <source>Select an output directory</source>
+        <translation>選擇輸出資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReportPage</name>
+    <message>
+        <source>This session</source>
+        <translation>本次工作階段</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>From – to</source>
+        <translation>從 – 到</translation>
+    </message>
+    <message>
+        <source>Enter the name of the site.</source>
+        <translation>請輸入現場名稱。</translation>
+    </message>
+    <message>
+        <source>Enter both dates as year-month-day (2026-03-10), the first not after the last.</source>
+        <translation>請以 年-月-日 (2026-03-10) 格式輸入兩個日期，開始日期不得晚於結束日期。</translation>
+    </message>
+    <message>
+        <source>Select an output directory</source>
+        <translation>選擇輸出資料夾</translation>
+    </message>
+    <message>
+        <source>A report is being written.</source>
+        <translation>正在產生報告。</translation>
+    </message>
+    <message>
+        <source>Failed to write file to disk</source>
+        <translation>無法將檔案寫入磁碟</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>現場</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>現場名稱</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作員</translation>
+    </message>
+    <message>
+        <source>Who did the work</source>
+        <translation>施工人員</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Firmware baseline</source>
+        <translation>基準韌體</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Write report</source>
+        <translation>產生報告</translation>
+    </message>
+    <message>
+        <source>Writing the report</source>
+        <translation>正在產生報告</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>報告已產生：%1</translation>
+    </message>
+    <message>
+        <source>A PDF, an HTML page and a JSON file, named after the site and the day.</source>
+        <translation>一個 PDF、一個 HTML 頁面和一個 JSON 檔案，以現場名稱和日期命名。</translation>
+    </message>
+    <message>
+        <source>The file holds no model with a firmware version.</source>
+        <translation>該檔案不包含任何附韌體版本的型號。</translation>
     </message>
 </context>
 <context>
