@@ -34,6 +34,10 @@ public:
             outcome = CSiteReport::Outcome::Succeeded;
         else if (icon == QLatin1String("LOADING") || code < 0)
             outcome = CSiteReport::Outcome::Unfinished;
+        // The page shows a button there, not a text: a factory-new device waits for its first
+        // password.
+        if (icon == QLatin1String("NEEDPASSWORD"))
+            return *m_known.insert(code, {outcome, CSiteReport::tr("Needs its first password")});
         return *m_known.insert(code, {outcome, m_table.statusText(code)});
     }
 
@@ -174,6 +178,9 @@ QString CSiteReport::operationName(const QString& key)
         {QStringLiteral("package"), QT_TR_NOOP("Application packages")},
         {QStringLiteral("license"), QT_TR_NOOP("Application licences")},
         {QStringLiteral("changePassword"), QT_TR_NOOP("Password change")},
+        {QStringLiteral("assignIp"), QT_TR_NOOP("IP assignment")},
+        {QStringLiteral("authorize"), QT_TR_NOOP("Authorization")},
+        {QStringLiteral("firstPassword"), QT_TR_NOOP("First password")},
     };
     const auto it = names.constFind(key);
     if (it != names.constEnd())

@@ -104,6 +104,7 @@ private slots:
     void initTestCase();
     void json();
     void jsonKeysAndTypes();
+    void operationsOfTheMainPageAndAddresses();
     void htmlAndPdfCarryDevicesFailuresAndMismatches_data();
     void htmlAndPdfCarryDevicesFailuresAndMismatches();
     void arabicReadsRightToLeft();
@@ -249,6 +250,47 @@ void TestSiteReport::json()
                                     "firmware 00-02-D1-00-00-0B Failed to update",
                                     "firmware 00-02-D1-00-00-0D Failed to update",
                                     "restart 00-02-D1-00-00-0C Session expired. Try again later"}));
+}
+
+// Authorization, first passwords and IP assignment are named like the pages' operations, and a
+// device left waiting for its first password says so instead of a code's name.
+void TestSiteReport::operationsOfTheMainPageAndAddresses()
+{
+    QTemporaryDir dir;
+    CRunJournal journal;
+    QVERIFY(journal.open(dir.filePath(QStringLiteral("journal.sqlite"))));
+    QVERIFY(journal.record(
+        run(QStringLiteral("authorize"), QStringLiteral("2026-03-10T08:00:00"),
+            {line(kA, QStringLiteral("QD8182"), 104, QStringLiteral("Authorized successfully")),
+             line(kB, QStringLiteral("QD8182"), 108,
+                  QStringLiteral("MainPage_AuthorizeNeedToSetPassword"))})));
+    QVERIFY(
+        journal.record(run(QStringLiteral("firstPassword"), QStringLiteral("2026-03-10T08:05:00"),
+                           {line(kC, QStringLiteral("QF9001"), 101,
+                                 QStringLiteral("Failed to verify user name/password"))})));
+    QVERIFY(journal.record(
+        run(QStringLiteral("assignIp"), QStringLiteral("2026-03-10T08:10:00"),
+            {line(kA, QStringLiteral("QD8182"), 302, QStringLiteral("Assigned successfully"))})));
+    CSiteReport r;
+    r.from = at(QStringLiteral("2026-03-10T00:00:00"));
+    r.to = at(QStringLiteral("2026-03-11T00:00:00"));
+    r.build(journal.runsBetween(r.from, r.to), &m_devices, CFirmwareBaseline());
+    const QJsonObject root = QJsonDocument::fromJson(CSiteReportJsonWriter::write(r)).object();
+
+    QStringList operations;
+    for (const QJsonValue& operation : object(root.value("summary")).value("operations").toArray())
+        operations << object(operation).value("name").toString() + QLatin1Char(' ') +
+                          QString::number(object(operation).value("succeeded").toInt()) +
+                          QLatin1Char('/') +
+                          QString::number(object(operation).value("failed").toInt());
+    QCOMPARE(operations,
+             QStringList({"Authorization 1/1", "First password 0/1", "IP assignment 1/0"}));
+    QStringList failures;
+    for (const QJsonValue& failure : root.value("failures").toArray())
+        failures << object(failure).value("mac").toString() + QLatin1Char(' ') +
+                        object(failure).value("statusText").toString();
+    QCOMPARE(failures, QStringList({"00-02-D1-00-00-0B Needs its first password",
+                                    "00-02-D1-00-00-0C Failed to verify user name/password"}));
 }
 
 // Every key docs/site-report.md lists, with its type, at every level.

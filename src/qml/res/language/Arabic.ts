@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>انتهى في</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>بانتظار كلمة المرور الأولى</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>تعيين عناوين IP</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>التفويض</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>كلمة المرور الأولى</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>

@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>Ukončeno</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>Čeká na první heslo</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>Přidělení IP adres</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Autorizace</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>První heslo</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>

@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>Terminé le</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>Attend son premier mot de passe</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>Attribution d&apos;adresses IP</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Autorisation</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Premier mot de passe</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>

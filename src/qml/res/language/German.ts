@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>Beendet</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>Wartet auf sein erstes Passwort</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>IP-Zuweisung</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Autorisierung</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Erstes Passwort</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>

@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>Terminato il</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>In attesa della prima password</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>Assegnazione IP</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Autorizzazione</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Prima password</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>

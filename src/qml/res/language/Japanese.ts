@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>終了日時</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>初期パスワードの設定待ち</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>IP アドレスの割り当て</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>認証</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>初期パスワード</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>

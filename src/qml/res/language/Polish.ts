@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>Zakończono</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>Czeka na pierwsze hasło</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>Przydzielanie adresów IP</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Autoryzacja</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Pierwsze hasło</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>

@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>Terminado em</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>Aguardando a primeira senha</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>Atribuição de IP</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Autorização</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Primeira senha</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>

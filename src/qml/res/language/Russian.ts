@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>Завершено</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>Ожидает первого пароля</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>Назначение IP-адресов</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Авторизация</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Первый пароль</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>

@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>结束时间</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>需要设置初始密码</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>IP 地址分配</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>授权</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>初始密码</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>

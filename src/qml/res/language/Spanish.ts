@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>Finalizado</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>Necesita su primera contraseña</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>Asignación de IP</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>Autorización</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>Primera contraseña</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>

@@ -539,6 +539,22 @@
         <source>Ended</source>
         <translation>結束時間</translation>
     </message>
+    <message>
+        <source>Needs its first password</source>
+        <translation>需要設定初始密碼</translation>
+    </message>
+    <message>
+        <source>IP assignment</source>
+        <translation>IP 位址指派</translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation>授權</translation>
+    </message>
+    <message>
+        <source>First password</source>
+        <translation>初始密碼</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelectWindow</name>
