@@ -101,7 +101,9 @@ class SiteReportTest(FleetProgramCase):
         self.assertEqual(failures, [("restart", macs[silent])])
         self.assertEqual(report["failures"][0]["statusText"], TIMEOUT_TEXT)
         by_mac = {d["mac"]: d for d in report["devices"]}
-        self.assertEqual([r["outcome"] for r in by_mac[macs[silent]]["results"]], ["failed"])
+        # The log-in before the restart is on record too: the device answered it.
+        outcomes = {r["operation"]: r["outcome"] for r in by_mac[macs[silent]]["results"]}
+        self.assertEqual(outcomes, {"authorize": "succeeded", "restart": "failed"})
 
         text = subprocess.run(["pdftotext", "-layout", os.path.join(folder, stem + ".pdf"), "-"],
                               check=True, capture_output=True, text=True).stdout
