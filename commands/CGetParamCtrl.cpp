@@ -37,6 +37,13 @@ void CGetParamCtrl::Abort()
     m_client->AbortAll();
 }
 
+void CGetParamCtrl::ReleaseConnections()
+{
+    if (m_replies < m_contexts.size())
+        return;
+    m_client->ClearAccessCache();
+}
+
 void CGetParamCtrl::SetPath(const QString& path)
 {
     m_path = path;

@@ -27,6 +27,9 @@ public slots:
     virtual void SetPath(const QString& path);
     virtual void SetParameters(const QStringList& parameters);
     virtual void SetTimeout(int ms);
+    // Lets go of the connections (and cached credentials) the last run left behind, unless a run
+    // still waits for replies.
+    void ReleaseConnections();
 
 signals:
     void changeStatus(const QVariant& row, CHttpClient2::ENetworkError result,

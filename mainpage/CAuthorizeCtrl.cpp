@@ -125,7 +125,7 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
         QVariantMap job = request.map();
         job.insert(QStringLiteral("preAuth"), preAuth);
         job.insert(QStringLiteral("isAliasIp"), !alias.isEmpty());
-        m_pendingJobs.append(job);
+        addJob(&m_pendingJobs, job);
         newJobs.append(job);
     }
 
@@ -137,13 +137,20 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
     m_infoClient->SendGet(newJobs, kIdentityPath, kIdentityParameters);
 }
 
-QVariantList CAuthorizeCtrl::takeJob(QVariantList* jobs, const QString& row)
+void CAuthorizeCtrl::addJob(PendingJobs* jobs, const QVariantMap& job)
 {
-    for (int i = 0; i < jobs->size(); ++i) {
-        if (CRequestContext(jobs->at(i)).row().toString() == row)
-            return {jobs->takeAt(i)};
-    }
-    return {};
+    (*jobs)[CRequestContext(job).row().toString()].append(job);
+}
+
+QVariantList CAuthorizeCtrl::takeJob(PendingJobs* jobs, const QString& row)
+{
+    const auto it = jobs->find(row);
+    if (it == jobs->end())
+        return {};
+    const QVariantMap job = it->takeFirst();
+    if (it->isEmpty())
+        jobs->erase(it);
+    return {job};
 }
 
 void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& row,
@@ -186,7 +193,8 @@ void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& row,
     emit authorizeFinished();
     if (m_needPasswordCount >= 1)
         emit needToSetPasswordSignal();
-    m_sdPendingJobs.append(m_foundJobs);
+    for (const QVariant& job : qAsConst(m_foundJobs))
+        addJob(&m_sdPendingJobs, job.toMap());
     const QVariantList found = m_foundJobs;
     m_foundJobs.clear();
     m_needPasswordCount = 0;

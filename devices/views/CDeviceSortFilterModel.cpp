@@ -67,7 +67,7 @@ int CDeviceSortFilterModel::numSelected() const
     int selected = 0;
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (index(row, 0).data(CDeviceInfo::selectedRole).toBool())
+        if (valueAt(row, CDeviceInfo::selectedRole).toBool())
             ++selected;
     }
     return selected;
@@ -87,19 +87,19 @@ void CDeviceSortFilterModel::refilter()
     // keeps, say, every fifth row of ten thousand.
     const bool sorted = sortColumn() >= 0 && sourceModel();
     if (sorted)
-        fillSortKeys();
+        fillSortKeys(sortRole());
     invalidate();
     rowCount(); // builds the new mapping while the sort keys are at hand
     m_sortKeys.clear();
 }
 
-void CDeviceSortFilterModel::fillSortKeys()
+void CDeviceSortFilterModel::fillSortKeys(int role)
 {
     const int rows = sourceModel()->rowCount();
     std::vector<SortKey> keys;
     keys.reserve(size_t(rows));
     for (int row = 0; row < rows; ++row)
-        keys.push_back(sortKeyOf(row));
+        keys.push_back(sortKeyOf(row, role));
     m_sortKeys = std::move(keys);
 }
 
@@ -142,10 +142,15 @@ void CDeviceSortFilterModel::sortByRole(const QString& roleName, int order)
     if (rowCount() == 0)
         return;
     const int role = roleFromName(roleName);
+    const Qt::SortOrder sortOrder =
+        order == Qt::DescendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    // A new sort role re-sorts at once, in the current column and order: with the keys already
+    // read, and without a second pass when that is the order asked for.
+    fillSortKeys(role);
+    const bool roleChanged = role != sortRole();
     setSortRole(role);
-
-    fillSortKeys();
-    sort(0, order == Qt::DescendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (!roleChanged || sortColumn() != 0 || QSortFilterProxyModel::sortOrder() != sortOrder)
+        sort(0, sortOrder);
     m_sortKeys.clear();
 }
 
@@ -261,17 +266,13 @@ bool CDeviceSortFilterModel::acceptsSelection(const QModelIndex& index) const
 {
     if (!m_onlySelected)
         return true;
-    const QVariant selected = index.data(CDeviceInfo::selectedRole);
+    const QVariant selected = sourceValue(index.row(), CDeviceInfo::selectedRole);
     return selected.isValid() ? selected.toBool() : true;
 }
 
-const CDeviceInfo* CDeviceSortFilterModel::recordOf(int sourceRow) const
+const CDeviceInfo* CDeviceSortFilterModel::recordAt(int sourceRow) const
 {
-    // Appended layers keep rows one to one and pass field roles through unchanged.
-    const QAbstractItemModel* model = sourceModel();
-    while (const auto* layer = qobject_cast<const CAppendedDataModel*>(model))
-        model = layer->sourceModel();
-    const auto* list = qobject_cast<const CDeviceListModel*>(model);
+    const CDeviceListModel* list = CAppendedDataModel::deviceListBelow(sourceModel());
     if (!list || sourceRow < 0 || size_t(sourceRow) >= list->devices().size())
         return nullptr;
     return list->devices()[size_t(sourceRow)].get();
@@ -280,19 +281,39 @@ const CDeviceInfo* CDeviceSortFilterModel::recordOf(int sourceRow) const
 QVariant CDeviceSortFilterModel::sourceValue(int sourceRow, int role) const
 {
     if (CDeviceInfo::isFieldRole(role)) {
-        if (const CDeviceInfo* record = recordOf(sourceRow))
+        if (const CDeviceInfo* record = recordAt(sourceRow))
             return record->value(role);
+    } else if (CAppendedDataModel::deviceListBelow(sourceModel())) {
+        // The topmost layer that appends the role answers for it; a subclass may compute its
+        // value rather than store it, so only a plain layer's stored value stands for it.
+        const QAbstractItemModel* model = sourceModel();
+        while (const auto* layer = qobject_cast<const CAppendedDataModel*>(model)) {
+            if (layer->appendedRole() == role) {
+                if (layer->metaObject() == &CAppendedDataModel::staticMetaObject)
+                    return layer->storedValueAt(sourceRow);
+                break;
+            }
+            model = layer->sourceModel();
+        }
     }
     const QAbstractItemModel* source = sourceModel();
     return source ? source->index(sourceRow, 0).data(role) : QVariant();
 }
 
-CDeviceSortFilterModel::SortKey CDeviceSortFilterModel::sortKeyOf(int sourceRow) const
+QVariant CDeviceSortFilterModel::valueAt(int row, int role) const
+{
+    const QModelIndex proxy = index(row, 0);
+    if (!proxy.isValid())
+        return QVariant();
+    return sourceValue(mapToSource(proxy).row(), role);
+}
+
+CDeviceSortFilterModel::SortKey CDeviceSortFilterModel::sortKeyOf(int sourceRow, int role) const
 {
     SortKey key;
-    key.value = sourceValue(sourceRow, sortRole());
+    key.value = sourceValue(sourceRow, role);
     quint32 address = 0;
-    if (sortRole() == CDeviceInfo::ipRole && parseIPv4(key.value.toString(), &address))
+    if (role == CDeviceInfo::ipRole && parseIPv4(key.value.toString(), &address))
         key.ip = address;
     return key;
 }
@@ -304,7 +325,7 @@ bool CDeviceSortFilterModel::lessThan(const QModelIndex& left, const QModelIndex
     const auto keyOf = [this](const QModelIndex& idx, SortKey& scratch) -> const SortKey& {
         if (idx.row() >= 0 && size_t(idx.row()) < m_sortKeys.size())
             return m_sortKeys[size_t(idx.row())];
-        scratch = sortKeyOf(idx.row());
+        scratch = sortKeyOf(idx.row(), sortRole());
         return scratch;
     };
     const SortKey& l = keyOf(left, leftKey);
