@@ -287,6 +287,56 @@ private slots:
         QCOMPARE(viewColumn(*view(), CDeviceInfo::modelRole), models);
     }
 
+    // A new sort role re-sorts by itself in the order the view had; whichever order is asked
+    // for next, the view ends sorted by the last role in the last order.
+    void sortSequences_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("models");
+        const QStringList byModel{"NV9311", "QD8182", "QD9000", "SW1008", "camera X1"};
+        const QStringList byModelDown{"camera X1", "SW1008", "QD9000", "QD8182", "NV9311"};
+        QTest::newRow("another role, same order")
+            << QStringList{"ipRole +", "modelRole +"} << byModel;
+        QTest::newRow("another role, ascending after descending")
+            << QStringList{"ipRole -", "modelRole +"} << byModel;
+        QTest::newRow("another role, descending after ascending")
+            << QStringList{"ipRole +", "modelRole -"} << byModelDown;
+        QTest::newRow("another role, descending after descending")
+            << QStringList{"ipRole -", "modelRole -"} << byModelDown;
+        QTest::newRow("same role, order flipped")
+            << QStringList{"ipRole +", "ipRole -"}
+            << QStringList{"QD8182", "QD9000", "camera X1", "SW1008", "NV9311"};
+        QTest::newRow("same role and order again")
+            << QStringList{"modelRole -", "modelRole -"} << byModelDown;
+        QTest::newRow("same role and order after an address changed")
+            << QStringList{"ipRole +", "edit 4 1.0.0.1", "ipRole +"}
+            << QStringList{"QD8182", "NV9311", "SW1008", "camera X1", "QD9000"};
+        QTest::newRow("back to the first role")
+            << QStringList{"ipRole -", "modelRole +", "ipRole +"}
+            << QStringList{"NV9311", "SW1008", "camera X1", "QD9000", "QD8182"};
+    }
+
+    void sortSequences()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, models);
+        for (const QString& step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            if (words.at(0) == QLatin1String("edit")) {
+                QVERIFY(view()->setData(view()->index(words.at(1).toInt(), 0), words.at(2),
+                                        CDeviceInfo::ipRole));
+                continue;
+            }
+            m_chain->modelCtrl()->sortByRole(words.at(0), words.at(1) == QLatin1String("-")
+                                                              ? Qt::DescendingOrder
+                                                              : Qt::AscendingOrder);
+        }
+        QCOMPARE(viewColumn(*view(), CDeviceInfo::modelRole), models);
+        QCOMPARE(view()->sortRole(), roleFromName(steps.last().split(QLatin1Char(' ')).at(0)));
+        QCOMPARE(view()->sortOrder(), steps.last().endsWith(QLatin1Char('-')) ? Qt::DescendingOrder
+                                                                              : Qt::AscendingOrder);
+    }
+
     void sortByStatusNumbers()
     {
         const int statuses[] = {104, 2, -1, 108, 30};
