@@ -13,6 +13,20 @@
 CDeviceSortFilterModel::CDeviceSortFilterModel(QObject* parent) : QSortFilterProxyModel(parent)
 {
     setDynamicSortFilter(false);
+    // The count of visible selected rows is kept until this view announces a change that may
+    // alter it: QML asks for it several times after every change, and each count is a pass over
+    // every row. Connected first, so no one who hears of a change reads the old count.
+    const auto forget = [this] { m_numSelected = -1; };
+    connect(this, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(this, &QAbstractItemModel::modelReset, this, forget);
+    connect(this, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(this, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                if (roles.isEmpty() || roles.contains(CDeviceInfo::selectedRole))
+                    m_numSelected = -1;
+            });
 }
 
 CDeviceSortFilterModel::~CDeviceSortFilterModel() = default;
@@ -64,12 +78,15 @@ int CDeviceSortFilterModel::rawCount() const
 
 int CDeviceSortFilterModel::numSelected() const
 {
+    if (m_numSelected >= 0)
+        return m_numSelected;
     int selected = 0;
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row) {
         if (valueAt(row, CDeviceInfo::selectedRole).toBool())
             ++selected;
     }
+    m_numSelected = selected;
     return selected;
 }
 

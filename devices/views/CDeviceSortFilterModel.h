@@ -106,6 +106,8 @@ private:
     // than once per comparison.
     std::vector<SortKey> m_sortKeys;
     bool m_selectionNoticePending = false;
+    // numSelected as last counted; -1 when a change may have altered it.
+    mutable int m_numSelected = -1;
     int m_batchWriteDepth = 0;
     QList<QMetaObject::Connection> m_sourceConnections;
 };

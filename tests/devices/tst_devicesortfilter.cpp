@@ -380,6 +380,54 @@ private slots:
         QVERIFY(!kept.isValid());
     }
 
+    // The view keeps its count of selected rows between changes; every kind of change that can
+    // alter it must be seen. Rows 0 and 1 are selected and counted before each change.
+    void numSelectedFollowsChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("row selected") << "select 4" << 3;
+        QTest::newRow("row deselected") << "deselect 0" << 1;
+        QTest::newRow("select all") << "all" << 3;
+        QTest::newRow("clear") << "none" << 0;
+        QTest::newRow("written in the layer below") << "below 4" << 3;
+        QTest::newRow("filter hides a selected row") << "filter QD8182" << 1;
+        QTest::newRow("selected row removed from the list") << "remove 0" << 1;
+        QTest::newRow("list replaced") << "reset" << 0;
+        QTest::newRow("sorted") << "sort" << 2;
+    }
+
+    void numSelectedFollowsChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, selected);
+        selectViewRow(0);
+        selectViewRow(1);
+        QCOMPARE(view()->numSelected(), 2);
+        const QStringList words = change.split(QLatin1Char(' '));
+        const int row = words.size() > 1 ? words.at(1).toInt() : -1;
+        CModelCtrl* ctrl = m_chain->modelCtrl();
+        if (words.at(0) == "select")
+            selectViewRow(row);
+        else if (words.at(0) == "deselect")
+            QVERIFY(view()->setData(view()->index(row, 0), false, CDeviceInfo::selectedRole));
+        else if (words.at(0) == "all")
+            ctrl->selectAll();
+        else if (words.at(0) == "none")
+            ctrl->setSelectionToAll(false);
+        else if (words.at(0) == "below")
+            QCOMPARE(m_chain->selectedModel()->setValues({row}, true), 1);
+        else if (words.at(0) == "filter")
+            ctrl->setFilter(words.at(1));
+        else if (words.at(0) == "remove")
+            QVERIFY(m_chain->listModel()->removeRows(row, 1));
+        else if (words.at(0) == "reset")
+            m_chain->listModel()->ResetList(fleet());
+        else if (words.at(0) == "sort")
+            ctrl->sortByRole(QStringLiteral("ipRole"));
+        QCOMPARE(view()->numSelected(), selected);
+    }
+
     // Selecting many rows is announced once, after the change, not once per row.
     void selectionNoticeIsCoalesced()
     {
