@@ -16,7 +16,10 @@ CDeviceSortFilterModel::CDeviceSortFilterModel(QObject* parent) : QSortFilterPro
     // The count of visible selected rows is kept until this view announces a change that may
     // alter it: QML asks for it several times after every change, and each count is a pass over
     // every row. Connected first, so no one who hears of a change reads the old count.
-    const auto forget = [this] { m_numSelected = -1; };
+    const auto forget = [this] {
+        m_numSelected = -1;
+        m_sourceRowsValid = false;
+    };
     connect(this, &QAbstractItemModel::layoutChanged, this, forget);
     connect(this, &QAbstractItemModel::modelReset, this, forget);
     connect(this, &QAbstractItemModel::rowsInserted, this, forget);
@@ -36,7 +39,21 @@ void CDeviceSortFilterModel::setSourceModel(QAbstractItemModel* newSource)
     for (const QMetaObject::Connection& connection : m_sourceConnections)
         disconnect(connection);
     m_sourceConnections.clear();
+    m_sourceRowsValid = false;
+    // Rows the source inserts or removes renumber the source rows behind this view's rows even
+    // when this view shows none of them and announces nothing. Connected before the base class
+    // connects its own handlers, so the numbers are dropped before it updates its mapping.
+    if (newSource) {
+        const auto forgetRows = [this] { m_sourceRowsValid = false; };
+        m_sourceConnections
+            << connect(newSource, &QAbstractItemModel::rowsInserted, this, forgetRows)
+            << connect(newSource, &QAbstractItemModel::rowsRemoved, this, forgetRows)
+            << connect(newSource, &QAbstractItemModel::rowsMoved, this, forgetRows)
+            << connect(newSource, &QAbstractItemModel::layoutChanged, this, forgetRows)
+            << connect(newSource, &QAbstractItemModel::modelReset, this, forgetRows);
+    }
     QSortFilterProxyModel::setSourceModel(newSource);
+    m_sourceRowsValid = false;
     if (!newSource)
         return;
     // Queued, so QML sees the counts after the change that caused them has finished.
@@ -319,10 +336,23 @@ QVariant CDeviceSortFilterModel::sourceValue(int sourceRow, int role) const
 
 QVariant CDeviceSortFilterModel::valueAt(int row, int role) const
 {
-    const QModelIndex proxy = index(row, 0);
-    if (!proxy.isValid())
-        return QVariant();
-    return sourceValue(mapToSource(proxy).row(), role);
+    const int sourceRow = sourceRowOf(row);
+    return sourceRow < 0 ? QVariant() : sourceValue(sourceRow, role);
+}
+
+int CDeviceSortFilterModel::sourceRowOf(int row) const
+{
+    // Mapping a row to the source builds an index in every layer down to the list; views over
+    // this one look at every row after each re-filter, so the numbers are kept until the rows
+    // change.
+    if (!m_sourceRowsValid) {
+        const int rows = rowCount();
+        m_sourceRows.resize(size_t(rows));
+        for (int i = 0; i < rows; ++i)
+            m_sourceRows[size_t(i)] = mapToSource(index(i, 0)).row();
+        m_sourceRowsValid = true;
+    }
+    return row >= 0 && size_t(row) < m_sourceRows.size() ? m_sourceRows[size_t(row)] : -1;
 }
 
 CDeviceSortFilterModel::SortKey CDeviceSortFilterModel::sortKeyOf(int sourceRow, int role) const

@@ -47,6 +47,8 @@ public:
     // straight from the record or the layer that stores it where the source allows (see
     // sourceValue). Views over this one that look at every row use it.
     QVariant valueAt(int row, int role) const;
+    // The source row behind a row of this view; -1 outside the view.
+    int sourceRowOf(int row) const;
 
     // Bracket a write of one role to many rows (selecting all of them, say). The rows are still
     // announced as they change; views over this one that would re-examine every changed row on
@@ -108,6 +110,9 @@ private:
     bool m_selectionNoticePending = false;
     // numSelected as last counted; -1 when a change may have altered it.
     mutable int m_numSelected = -1;
+    // The source row of each row of this view, while valid.
+    mutable std::vector<int> m_sourceRows;
+    mutable bool m_sourceRowsValid = false;
     int m_batchWriteDepth = 0;
     QList<QMetaObject::Connection> m_sourceConnections;
 };

@@ -428,6 +428,44 @@ private slots:
         QCOMPARE(view()->numSelected(), selected);
     }
 
+    // Views over this one read a row's values through the source row behind it, which the view
+    // keeps between changes. A change of the list's rows that the filter hides entirely is not
+    // announced by the view, yet renumbers the rows behind it.
+    void valuesAfterHiddenChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing") << "none";
+        QTest::newRow("hidden row pushed to the front") << "push front";
+        QTest::newRow("hidden row before it removed") << "remove";
+        QTest::newRow("empty rows inserted at the front") << "insert";
+        QTest::newRow("list replaced") << "reset";
+    }
+
+    void valuesAfterHiddenChanges()
+    {
+        QFETCH(QString, change);
+        m_chain->modelCtrl()->setFilter(QStringLiteral("QD9000"));
+        selectViewRow(0);
+        QCOMPARE(view()->valueAt(0, CDeviceInfo::ipRole).toString(), QStringLiteral("192.168.1.9"));
+        CDeviceListModel* list = m_chain->listModel();
+        if (change == "push front")
+            list->PushFrontToList(devices({"10.9.9.9"}));
+        else if (change == "remove")
+            QVERIFY(list->removeRows(0, 1));
+        else if (change == "insert")
+            QVERIFY(list->insertRows(0, 2));
+        else if (change == "reset")
+            list->ResetList(fleet());
+        QCOMPARE(view()->rowCount(), 1);
+        QCOMPARE(view()->valueAt(0, CDeviceInfo::ipRole).toString(), QStringLiteral("192.168.1.9"));
+        QCOMPARE(view()->valueAt(0, CDeviceInfo::selectedRole).toBool(), change != "reset");
+        QCOMPARE(view()->sourceRowOf(0), change == "push front" ? 2
+                                         : change == "remove"   ? 0
+                                         : change == "insert"   ? 3
+                                                                : 1);
+        QVERIFY(!view()->valueAt(1, CDeviceInfo::ipRole).isValid());
+    }
+
     // Selecting many rows is announced once, after the change, not once per row.
     void selectionNoticeIsCoalesced()
     {
