@@ -177,7 +177,7 @@ def import_all(app, client, sim):
 def bench_filter(args, display):
     count = args.listed
     first_ip = "127.0.100.0"
-    with DeviceSimulator(first_ip, count, binary=args.devicesim, http_port=8080,
+    with DeviceSimulator(first_ip, count, binary=args.devicesim, http_port=args.http_port,
                          https_port=0) as sim:
         app = start(args, display, sim, 1000, discover=False)
         try:
@@ -255,6 +255,8 @@ def main():
                         default=os.path.join(build, "tools", "devicesim", "ardmere-devicesim"))
     parser.add_argument("--discovered", type=int, default=1000)
     parser.add_argument("--listed", type=int, default=10000)
+    parser.add_argument("--http-port", type=int, default=8080,
+                        help="the imported devices' HTTP port (one listener for all of them)")
     parser.add_argument("--skip-discovery", action="store_true",
                         help="only the import, the keys and the clicks")
     parser.add_argument("--perf", metavar="FILE",

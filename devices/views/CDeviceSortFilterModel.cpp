@@ -22,6 +22,10 @@ CDeviceSortFilterModel::CDeviceSortFilterModel(QObject* parent) : QSortFilterPro
     };
     connect(this, &QAbstractItemModel::layoutChanged, this, forget);
     connect(this, &QAbstractItemModel::modelReset, this, forget);
+    // A layer below that changes its source resets everything above it.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_layersValid = false; });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_layersValid = false; });
     connect(this, &QAbstractItemModel::rowsInserted, this, forget);
     connect(this, &QAbstractItemModel::rowsRemoved, this, forget);
     connect(this, &QAbstractItemModel::rowsMoved, this, forget);
@@ -40,6 +44,7 @@ void CDeviceSortFilterModel::setSourceModel(QAbstractItemModel* newSource)
         disconnect(connection);
     m_sourceConnections.clear();
     m_sourceRowsValid = false;
+    m_layersValid = false;
     // Rows the source inserts or removes renumber the source rows behind this view's rows even
     // when this view shows none of them and announces nothing. Connected before the base class
     // connects its own handlers, so the numbers are dropped before it updates its mapping.
@@ -54,6 +59,7 @@ void CDeviceSortFilterModel::setSourceModel(QAbstractItemModel* newSource)
     }
     QSortFilterProxyModel::setSourceModel(newSource);
     m_sourceRowsValid = false;
+    m_layersValid = false;
     if (!newSource)
         return;
     // Queued, so QML sees the counts after the change that caused them has finished.
@@ -253,11 +259,14 @@ bool CDeviceSortFilterModel::acceptsWords(const QModelIndex& index) const
     if (m_filterWords.isEmpty())
         return true;
     const int row = index.row();
+    // Every keystroke in the filter box looks at every row: the record's texts are used as
+    // they are where it can be reached.
+    const CDeviceInfo* record = recordAt(row);
     const QString fields[] = {
-        sourceValue(row, CDeviceInfo::modelRole).toString(),
-        sourceValue(row, CDeviceInfo::ipRole).toString(),
-        sourceValue(row, CDeviceInfo::macRole).toString(),
-        sourceValue(row, CDeviceInfo::firmwareRole).toString(),
+        record ? record->model : sourceValue(row, CDeviceInfo::modelRole).toString(),
+        record ? record->ip : sourceValue(row, CDeviceInfo::ipRole).toString(),
+        record ? record->mac : sourceValue(row, CDeviceInfo::macRole).toString(),
+        record ? record->firmware : sourceValue(row, CDeviceInfo::firmwareRole).toString(),
     };
     for (const QString& word : m_filterWords) {
         bool found = false;
@@ -304,31 +313,48 @@ bool CDeviceSortFilterModel::acceptsSelection(const QModelIndex& index) const
     return selected.isValid() ? selected.toBool() : true;
 }
 
+void CDeviceSortFilterModel::resolveLayers() const
+{
+    if (m_layersValid)
+        return;
+    m_list = CAppendedDataModel::deviceListBelow(sourceModel());
+    m_storingLayers.clear();
+    m_layersValid = true;
+}
+
 const CDeviceInfo* CDeviceSortFilterModel::recordAt(int sourceRow) const
 {
-    const CDeviceListModel* list = CAppendedDataModel::deviceListBelow(sourceModel());
-    if (!list || sourceRow < 0 || size_t(sourceRow) >= list->devices().size())
+    resolveLayers();
+    if (!m_list || sourceRow < 0 || size_t(sourceRow) >= m_list->devices().size())
         return nullptr;
-    return list->devices()[size_t(sourceRow)].get();
+    return m_list->devices()[size_t(sourceRow)].get();
 }
 
 QVariant CDeviceSortFilterModel::sourceValue(int sourceRow, int role) const
 {
+    resolveLayers();
     if (CDeviceInfo::isFieldRole(role)) {
         if (const CDeviceInfo* record = recordAt(sourceRow))
             return record->value(role);
-    } else if (CAppendedDataModel::deviceListBelow(sourceModel())) {
-        // The topmost layer that appends the role answers for it; a subclass may compute its
-        // value rather than store it, so only a plain layer's stored value stands for it.
-        const QAbstractItemModel* model = sourceModel();
-        while (const auto* layer = qobject_cast<const CAppendedDataModel*>(model)) {
-            if (layer->appendedRole() == role) {
-                if (layer->metaObject() == &CAppendedDataModel::staticMetaObject)
-                    return layer->storedValueAt(sourceRow);
-                break;
+    } else if (m_list) {
+        auto layer = m_storingLayers.constFind(role);
+        if (layer == m_storingLayers.constEnd()) {
+            // The topmost layer that appends the role answers for it; a subclass may compute
+            // its value rather than store it, so only a plain layer's stored value stands for it.
+            const CAppendedDataModel* storing = nullptr;
+            const QAbstractItemModel* model = sourceModel();
+            while (const auto* appended = qobject_cast<const CAppendedDataModel*>(model)) {
+                if (appended->appendedRole() == role) {
+                    if (appended->metaObject() == &CAppendedDataModel::staticMetaObject)
+                        storing = appended;
+                    break;
+                }
+                model = appended->sourceModel();
             }
-            model = layer->sourceModel();
+            layer = m_storingLayers.insert(role, storing);
         }
+        if (*layer)
+            return (*layer)->storedValueAt(sourceRow);
     }
     const QAbstractItemModel* source = sourceModel();
     return source ? source->index(sourceRow, 0).data(role) : QVariant();

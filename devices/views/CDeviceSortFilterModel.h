@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 #include <vector>
 
+class CAppendedDataModel;
 class CDeviceInfo;
+class CDeviceListModel;
 
 // The view a device table binds to. It sorts and filters only when asked (by filter words, model
 // set, selection and a minimum application version) and publishes the row count of the view and
@@ -113,6 +116,12 @@ private:
     // The source row of each row of this view, while valid.
     mutable std::vector<int> m_sourceRows;
     mutable bool m_sourceRowsValid = false;
+    // The device list below the source and, per appended role, the plain layer that stores it
+    // (null: read through the source), while the chain below stays as it is.
+    void resolveLayers() const;
+    mutable bool m_layersValid = false;
+    mutable const CDeviceListModel* m_list = nullptr;
+    mutable QHash<int, const CAppendedDataModel*> m_storingLayers;
     int m_batchWriteDepth = 0;
     QList<QMetaObject::Connection> m_sourceConnections;
 };

@@ -466,6 +466,26 @@ private slots:
         QVERIFY(!view()->valueAt(1, CDeviceInfo::ipRole).isValid());
     }
 
+    // The view reads records and stored values through the chain below it as it found it; a
+    // layer that changes its source resets the view, which must then read the new chain.
+    void layerChangingItsSource()
+    {
+        CDeviceListModel first;
+        CDeviceListModel second;
+        first.ResetList(devices({"10.0.0.1"}));
+        second.ResetList(devices({"10.0.0.2", "10.0.0.3"}));
+        CAppendedDataModel layer("statusRole", CDeviceInfo::statusRole, -1);
+        layer.setSourceModel(&first);
+        CDeviceSortFilterModel sorted;
+        sorted.setSourceModel(&layer);
+        sorted.setFilterWords(QStringLiteral("10.0.0"));
+        QCOMPARE(sorted.valueAt(0, CDeviceInfo::ipRole).toString(), QStringLiteral("10.0.0.1"));
+        layer.setSourceModel(&second);
+        sorted.setFilterWords(QStringLiteral("10.0.0.2"));
+        QCOMPARE(sorted.rowCount(), 1);
+        QCOMPARE(sorted.valueAt(0, CDeviceInfo::ipRole).toString(), QStringLiteral("10.0.0.2"));
+    }
+
     // Selecting many rows is announced once, after the change, not once per row.
     void selectionNoticeIsCoalesced()
     {
