@@ -382,7 +382,7 @@ void CMainPageCtrl::OnUISelectionChanged()
     CDeviceSortFilterModel* view = m_chain->sortFilterModel();
     QVector<int> rows;
     for (const int row : ctrl->selectedRows())
-        rows.append(view->mapToSource(view->index(row, 0)).row());
+        rows.append(view->sourceRowOf(row));
     std::sort(rows.begin(), rows.end());
     m_chain->newItemModel()->setValues(rows, false);
     m_authorizeCtrl->preTest();

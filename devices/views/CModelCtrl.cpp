@@ -118,7 +118,7 @@ bool CModelCtrl::writeSelection(int first, int last)
     const int rows = m_model->rowCount();
     for (int row = 0; row < rows; ++row) {
         const bool wanted = row >= first && row <= last;
-        const int sourceRow = m_model->mapToSource(m_model->index(row, 0)).row();
+        const int sourceRow = m_model->sourceRowOf(row);
         const bool current = owner->storedValueAt(sourceRow).toBool();
         if (!wanted && !current) {
             writeStretch();
@@ -296,8 +296,7 @@ bool CModelCtrl::copyRecordsTo(QAbstractItemModel* target, const QList<int>& row
         return false;
     std::deque<std::shared_ptr<CDeviceInfo>> copies;
     for (int row : rows) {
-        const CDeviceInfo* from =
-            m_model->recordAt(m_model->mapToSource(m_model->index(row, 0)).row());
+        const CDeviceInfo* from = m_model->recordAt(m_model->sourceRowOf(row));
         if (!from)
             return false;
         auto copy = std::make_shared<CDeviceInfo>();
