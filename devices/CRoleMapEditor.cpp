@@ -39,9 +39,9 @@ QList<int> CRoleMapEditor::matchingRows(const RoleMap& from) const
     if (!m_model)
         return rows;
     // Every answer of an authorization looks for its rows here, by address: a site's worth of
-    // answers, each reading every row through every layer, kept the user interface busy for
-    // minutes. Over a device list the rows with the address come from the list's index, field
-    // entries are compared on the records, and only rows that pass them are read through the
+    // answers, each reading every row through every layer, froze the user interface for
+    // seconds at a time. Over a device list the rows with the address come from the list's index,
+    // field entries are compared on the records, and only rows that pass them are read through the
     // model for the other entries.
     const CDeviceListModel* list = CAppendedDataModel::deviceListBelow(m_model);
     RoleMap fields;
