@@ -17,7 +17,7 @@ void CGetParamCtrl::Begin(const QVariantList& contexts)
     m_client->OnTimeout();
     m_client->SetTimeout(m_timeoutMs);
     m_replies = 0;
-    m_contexts = contexts;
+    m_expected = contexts.size();
 }
 
 void CGetParamCtrl::Start(const QVariantList& contexts)
@@ -39,7 +39,7 @@ void CGetParamCtrl::Abort()
 
 void CGetParamCtrl::ReleaseConnections()
 {
-    if (m_replies < m_contexts.size())
+    if (m_replies < m_expected)
         return;
     m_client->ClearAccessCache();
 }
@@ -64,6 +64,6 @@ void CGetParamCtrl::OnReply(const QVariant& row, CHttpClient2::ENetworkError res
 {
     emit changeStatus(row, result, response);
     ++m_replies;
-    if (m_replies == m_contexts.size())
+    if (m_replies == m_expected)
         emit finished();
 }
