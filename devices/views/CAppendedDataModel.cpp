@@ -1,7 +1,5 @@
 #include "CAppendedDataModel.h"
 
-#include "CDeviceListModel.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -12,13 +10,6 @@ CAppendedDataModel::CAppendedDataModel(const QByteArray& roleName, int role,
 {}
 
 CAppendedDataModel::~CAppendedDataModel() = default;
-
-const CDeviceListModel* CAppendedDataModel::deviceListBelow(const QAbstractItemModel* model)
-{
-    while (const auto* layer = qobject_cast<const CAppendedDataModel*>(model))
-        model = layer->sourceModel();
-    return qobject_cast<const CDeviceListModel*>(model);
-}
 
 const QVariant* CAppendedDataModel::storedValue(const QModelIndex& index) const
 {

@@ -16,9 +16,10 @@ bool CNeedPasswordFilterModel::filterAcceptsRow(int sourceRow,
     bool held = false;
     if (holdsMembership(sourceRow, sourceParent, &held))
         return held;
-    if (!sourceModel())
+    const QAbstractItemModel* source = sourceModel();
+    if (!source)
         return false;
-    const QVariant status = sourceValue(sourceRow, sourceParent, CDeviceInfo::statusRole);
+    const QVariant status = source->index(sourceRow, 0, sourceParent).data(CDeviceInfo::statusRole);
     return status.isValid() && status.toInt() == kNeedsFirstPassword;
 }
 

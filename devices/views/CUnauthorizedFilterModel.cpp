@@ -16,10 +16,12 @@ bool CUnauthorizedFilterModel::filterAcceptsRow(int sourceRow,
     bool held = false;
     if (holdsMembership(sourceRow, sourceParent, &held))
         return held;
-    if (!sourceModel())
+    const QAbstractItemModel* source = sourceModel();
+    if (!source)
         return false;
-    return sourceValue(sourceRow, sourceParent, CDeviceInfo::selectedRole).toBool() &&
-           sourceValue(sourceRow, sourceParent, CDeviceInfo::statusRole).toInt() != kAuthorized;
+    const QModelIndex idx = source->index(sourceRow, 0, sourceParent);
+    return idx.data(CDeviceInfo::selectedRole).toBool() &&
+           idx.data(CDeviceInfo::statusRole).toInt() != kAuthorized;
 }
 
 QVector<int> CUnauthorizedFilterModel::watchedRoles() const
