@@ -3,6 +3,7 @@
 // the run it was writing.
 
 #include "CRunJournal.h"
+#include "FileContents.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,17 +46,6 @@ CJournalRun run(const QString& operation, const QString& started,
     r.ended = r.started.addSecs(30);
     r.devices = devices;
     return r;
-}
-
-QByteArray filesOf(const QString& path)
-{
-    QByteArray all;
-    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
-        QFile file(path + suffix);
-        if (file.open(QIODevice::ReadOnly))
-            all += file.readAll();
-    }
-    return all;
 }
 
 // The child of crashKeepsEarlierRuns: writes runs until it is killed, saying after each commit
@@ -208,7 +198,7 @@ void TestRunJournal::damagedFileIsSetAside()
             QVERIFY(file.seek(offset));
         QCOMPARE(file.write(damage), qint64(damage.size()));
     }
-    const QByteArray damagedBytes = filesOf(journalPath());
+    const QByteArray damagedBytes = databaseBytes(journalPath());
 
     QTest::ignoreMessage(QtDebugMsg,
                          QRegularExpression("^CRunJournal::open set aside damaged journal"));
@@ -216,7 +206,7 @@ void TestRunJournal::damagedFileIsSetAside()
     QVERIFY(journal.open(journalPath()));
     QVERIFY(!journal.setAsidePath().isEmpty());
     QVERIFY(journal.setAsidePath() != journalPath());
-    QCOMPARE(filesOf(journal.setAsidePath()), damagedBytes);
+    QCOMPARE(databaseBytes(journal.setAsidePath()), damagedBytes);
     QVERIFY(journal.runsBetween(at("2000-01-01T00:00:00Z"), at("2100-01-01T00:00:00Z")).isEmpty());
     QVERIFY(journal.record(
         run("cgiGet", "2026-03-02T09:00:00Z", {device("00-02-D1-00-00-01", 1301, "Success")})));
@@ -253,7 +243,7 @@ void TestRunJournal::noPasswordReachesTheFile()
     // What is not secret is kept.
     QVERIFY(!runs.at(0).settings.isEmpty());
     journal.close();
-    QVERIFY(!filesOf(journalPath()).contains(kPassword.toUtf8()));
+    QVERIFY(!databaseBytes(journalPath()).contains(kPassword.toUtf8()));
 }
 
 void TestRunJournal::crashKeepsEarlierRuns()

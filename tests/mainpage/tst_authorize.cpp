@@ -1,6 +1,7 @@
 #include "CAuthorizeCtrl.h"
 #include "CModelCtrl.h"
 #include "CRunJournal.h"
+#include "FileContents.h"
 #include "MainPageFixture.h"
 
 #include <QJsonArray>
@@ -277,12 +278,7 @@ private slots:
             QCOMPARE(device.statusCode, 104);
         const QString path = m_journal->path();
         m_journal->close();
-        QByteArray files;
-        for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
-            QFile file(path + suffix);
-            if (file.open(QIODevice::ReadOnly))
-                files += file.readAll();
-        }
+        const QByteArray files = databaseBytes(path);
         QVERIFY(!files.isEmpty());
         QVERIFY(!files.contains(password.toUtf8()));
         QVERIFY(!files.contains("ardmere1"));

@@ -15,6 +15,7 @@
 #include "CRebootPageCtrl.h"
 #include "CRestorePageCtrl.h"
 #include "CRunJournal.h"
+#include "FileContents.h"
 #include "Settings.h"
 
 #include <QFile>
@@ -40,17 +41,6 @@ QString deviceIp(int i)
 QString deviceMac(int i)
 {
     return QStringLiteral("00-02-D1-33-00-%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-}
-
-QByteArray filesOf(const QString& path)
-{
-    QByteArray all;
-    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
-        QFile file(path + suffix);
-        if (file.open(QIODevice::ReadOnly))
-            all += file.readAll();
-    }
-    return all;
 }
 
 } // namespace
@@ -251,7 +241,7 @@ void TestJournalPages::eachRunIsRecorded()
     QCOMPARE(history.at(0).devices.at(0).statusCode, authFail);
 
     journal.close();
-    QVERIFY(!filesOf(path).contains(kPassword.toUtf8()));
+    QVERIFY(!databaseBytes(path).contains(kPassword.toUtf8()));
 }
 
 void TestJournalPages::leavingMidRunRecordsAnAbortedRun()

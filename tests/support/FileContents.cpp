@@ -16,3 +16,14 @@ QMap<QString, QByteArray> contentsBelow(const QString& root)
     }
     return contents;
 }
+
+QByteArray databaseBytes(const QString& path)
+{
+    QByteArray all;
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+        QFile file(path + suffix);
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    return all;
+}
