@@ -17,7 +17,7 @@ void CGetParamCtrl::Begin(const QVariantList& contexts)
     m_client->OnTimeout();
     m_client->SetTimeout(m_timeoutMs);
     m_replies = 0;
-    m_contexts = contexts;
+    m_expected = contexts.size();
 }
 
 void CGetParamCtrl::Start(const QVariantList& contexts)
@@ -35,6 +35,13 @@ void CGetParamCtrl::StartEach(const QVariantList& contexts)
 void CGetParamCtrl::Abort()
 {
     m_client->AbortAll();
+}
+
+void CGetParamCtrl::ReleaseConnections()
+{
+    if (m_replies < m_expected)
+        return;
+    m_client->ClearAccessCache();
 }
 
 void CGetParamCtrl::SetPath(const QString& path)
@@ -57,6 +64,6 @@ void CGetParamCtrl::OnReply(const QVariant& row, CHttpClient2::ENetworkError res
 {
     emit changeStatus(row, result, response);
     ++m_replies;
-    if (m_replies == m_contexts.size())
+    if (m_replies == m_expected)
         emit finished();
 }

@@ -27,6 +27,9 @@ public slots:
     virtual void SetPath(const QString& path);
     virtual void SetParameters(const QStringList& parameters);
     virtual void SetTimeout(int ms);
+    // Lets go of the connections (and cached credentials) the last run left behind, unless a run
+    // still waits for replies.
+    void ReleaseConnections();
 
 signals:
     void changeStatus(const QVariant& row, CHttpClient2::ENetworkError result,
@@ -42,5 +45,7 @@ private:
     int m_timeoutMs = 60000;
     std::shared_ptr<CHttpClient2> m_client;
     int m_replies = 0;
-    QVariantList m_contexts;
+    // Replies the current run waits for. Only the number is kept: the contexts of a site's
+    // worth of devices would stay in memory until the next run.
+    int m_expected = 0;
 };

@@ -60,7 +60,8 @@ bool CDeviceListModel::setData(const QModelIndex& index, const QVariant& value, 
         return false;
     m_devices[size_t(index.row())]->setValue(role, value);
     if (role == CDeviceInfo::macRole)
-        forgetMacRows();
+        m_macRowsValid = false;
+    m_addressRows.remove(role);
     // Deliberately no comparison with the old value: every write is announced.
     emit dataChanged(index, index, {role});
     return true;
@@ -258,6 +259,23 @@ int CDeviceListModel::rowOfMac(const QString& mac) const
     return m_macRows.value(mac, -1);
 }
 
+QVector<int> CDeviceListModel::rowsWithAddress(int role, const QString& text) const
+{
+    if (role != CDeviceInfo::ipRole && role != CDeviceInfo::aliasIpRole)
+        return {};
+    auto index = m_addressRows.find(role);
+    if (index == m_addressRows.end()) {
+        QHash<QString, QVector<int>> rows;
+        rows.reserve(int(m_devices.size()));
+        for (size_t i = 0; i < m_devices.size(); ++i) {
+            if (const CDeviceInfo* device = m_devices[i].get())
+                rows[role == CDeviceInfo::ipRole ? device->ip : device->aliasIp].append(int(i));
+        }
+        index = m_addressRows.insert(role, rows);
+    }
+    return index->value(text);
+}
+
 void CDeviceListModel::appendDevice(std::shared_ptr<CDeviceInfo> device)
 {
     if (!device)
@@ -274,6 +292,7 @@ void CDeviceListModel::appendDevice(std::shared_ptr<CDeviceInfo> device)
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
     m_macRows.insert(device->mac, row);
+    m_addressRows.clear();
     m_devices.push_back(std::move(device));
     endInsertRows();
 }
@@ -330,6 +349,7 @@ void CDeviceListModel::appendDevices(std::deque<std::shared_ptr<CDeviceInfo>> de
     beginInsertRows(QModelIndex(), first, first + int(fresh.size()) - 1);
     for (size_t i = 0; i < fresh.size(); ++i)
         m_macRows.insert(fresh[i]->mac, first + int(i));
+    m_addressRows.clear();
     m_devices.insert(m_devices.end(), fresh.begin(), fresh.end());
     endInsertRows();
 }

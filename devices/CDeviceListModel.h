@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QVector>
 
 // The flat list of device records; row i is record i. Every table of devices is a proxy over a
 // model of this kind. Records are shared, so a record handed in through a slot is the same object
@@ -33,6 +34,11 @@ public:
     // its ip.
     void setAddress(int row, const QString& text);
 
+    // The rows whose text field of role (ipRole or aliasIpRole) is exactly text, in row order,
+    // from an index built when first asked and dropped by every change that moves rows or writes
+    // such a field. Any other role yields no rows.
+    QVector<int> rowsWithAddress(int role, const QString& text) const;
+
     // The record of a row, or null outside the list.
     std::shared_ptr<CDeviceInfo> deviceAt(int row) const;
     const std::deque<std::shared_ptr<CDeviceInfo>>& devices() const { return m_devices; }
@@ -56,11 +62,17 @@ private:
     void insertFront(std::deque<std::shared_ptr<CDeviceInfo>>& deviceList);
     // The first row with this MAC, or -1.
     int rowOfMac(const QString& mac) const;
-    void forgetMacRows() { m_macRowsValid = false; }
+    void forgetMacRows()
+    {
+        m_macRowsValid = false;
+        m_addressRows.clear();
+    }
 
     std::deque<std::shared_ptr<CDeviceInfo>> m_devices;
     // First row of each MAC. Built when first needed and dropped by every change that moves rows
     // or writes a MAC, except appends, which extend it.
     mutable QHash<QString, int> m_macRows;
     mutable bool m_macRowsValid = false;
+    // Rows by address text, per address role, built as asked.
+    mutable QHash<int, QHash<QString, QVector<int>>> m_addressRows;
 };

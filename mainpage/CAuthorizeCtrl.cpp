@@ -2,6 +2,7 @@
 
 #include "CCgiGetDevicesCtrl.h"
 #include "CDeviceConnInfo.h"
+#include "CDeviceSortFilterModel.h"
 #include "CGetParamValueCtrl.h"
 #include "CRequestContext.h"
 #include "CRunJournal.h"
@@ -84,8 +85,23 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
         return;
     }
 
+    // Every change of the selection runs a pre-test: over a device view the selection and the
+    // statuses are read from the layers that store them, not through every layer per row.
+    const auto* view = qobject_cast<const CDeviceSortFilterModel*>(m_model.data());
+    const auto valueAt = [&](int row, int role) {
+        return view ? view->valueAt(row, role) : m_model->index(row, 0).data(role);
+    };
     QList<int> rows;
-    if (m_model->rowCount() > 0) {
+    if (view) {
+        // What match with MatchStartsWith finds for true: the rows whose value reads "true".
+        const QString selectedText = QVariant(true).toString();
+        for (int row = 0; row < view->rowCount(); ++row) {
+            if (valueAt(row, CDeviceInfo::selectedRole)
+                    .toString()
+                    .startsWith(selectedText, Qt::CaseInsensitive))
+                rows.append(row);
+        }
+    } else if (m_model->rowCount() > 0) {
         const QModelIndexList selected =
             m_model->match(m_model->index(0, 0), CDeviceInfo::selectedRole, true, -1,
                            Qt::MatchStartsWith | Qt::MatchWrap);
@@ -99,11 +115,11 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
 
     QVariantList newJobs;
     for (const int row : qAsConst(rows)) {
-        const QModelIndex index = m_model->index(row, 0);
-        const int status = index.data(CDeviceInfo::statusRole).toInt();
+        const int status = valueAt(row, CDeviceInfo::statusRole).toInt();
         const bool take = preAuth ? status == Empty : (status != Success && status != Testing);
         if (!take)
             continue;
+        const QModelIndex index = m_model->index(row, 0);
         m_model->setData(index, int(Testing), CDeviceInfo::statusRole);
         m_model->setData(index, username, CDeviceInfo::usernameRole);
         m_model->setData(index, password, CDeviceInfo::passwordRole);
@@ -125,7 +141,7 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
         QVariantMap job = request.map();
         job.insert(QStringLiteral("preAuth"), preAuth);
         job.insert(QStringLiteral("isAliasIp"), !alias.isEmpty());
-        m_pendingJobs.append(job);
+        addJob(&m_pendingJobs, job);
         newJobs.append(job);
     }
 
@@ -137,13 +153,20 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
     m_infoClient->SendGet(newJobs, kIdentityPath, kIdentityParameters);
 }
 
-QVariantList CAuthorizeCtrl::takeJob(QVariantList* jobs, const QString& row)
+void CAuthorizeCtrl::addJob(PendingJobs* jobs, const QVariantMap& job)
 {
-    for (int i = 0; i < jobs->size(); ++i) {
-        if (CRequestContext(jobs->at(i)).row().toString() == row)
-            return {jobs->takeAt(i)};
-    }
-    return {};
+    (*jobs)[CRequestContext(job).row().toString()].append(job);
+}
+
+QVariantList CAuthorizeCtrl::takeJob(PendingJobs* jobs, const QString& row)
+{
+    const auto it = jobs->find(row);
+    if (it == jobs->end())
+        return {};
+    const QVariantMap job = it->takeFirst();
+    if (it->isEmpty())
+        jobs->erase(it);
+    return {job};
 }
 
 void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& row,
@@ -186,7 +209,8 @@ void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& row,
     emit authorizeFinished();
     if (m_needPasswordCount >= 1)
         emit needToSetPasswordSignal();
-    m_sdPendingJobs.append(m_foundJobs);
+    for (const QVariant& job : qAsConst(m_foundJobs))
+        addJob(&m_sdPendingJobs, job.toMap());
     const QVariantList found = m_foundJobs;
     m_foundJobs.clear();
     m_needPasswordCount = 0;

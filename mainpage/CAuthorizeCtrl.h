@@ -97,8 +97,12 @@ private slots:
     void onNewPasswordSent();
 
 private:
-    // Removes and returns the job whose row is row (none when it is not there).
-    static QVariantList takeJob(QVariantList* jobs, const QString& row);
+    // Jobs waiting for their answers by their row text, each text's jobs in the order they were
+    // sent. A site's worth of answers, each looking for its job in a list, took quadratic time.
+    using PendingJobs = QHash<QString, QList<QVariantMap>>;
+    static void addJob(PendingJobs* jobs, const QVariantMap& job);
+    // Removes and returns the first job whose row is row (none when it is not there).
+    static QVariantList takeJob(PendingJobs* jobs, const QString& row);
     void markNeedPasswordRows(E_Test_Conn_Result status);
     // Adds the job's device to the batch's record, beginning the record if none is open.
     void noteJob(const QModelIndex& index, const QString& row, const QString& address,
@@ -116,9 +120,9 @@ private:
     QString m_newPassword;
     std::shared_ptr<CHttpClient2> m_infoClient;
     std::shared_ptr<CHttpClient2> m_sdClient;
-    QVariantList m_pendingJobs;
+    PendingJobs m_pendingJobs;
     QVariantList m_foundJobs;
-    QVariantList m_sdPendingJobs;
+    PendingJobs m_sdPendingJobs;
     CRunJournal* m_journal = nullptr;
     // The batch being recorded (no operation when none), and where each job's line is.
     CJournalRun m_run;

@@ -257,6 +257,11 @@ void CImportDeviceCtrl::getParamFinishHandler()
         }
         records.push_back(device);
     }
+    // The manager keeps a connection per device it asked for minutes, with buffers of a few
+    // kilobytes each: a site's import held a hundred megabytes or more that way. Let go of
+    // them once the reply that ended the run has been handled.
+    QMetaObject::invokeMethod(m_getParamCtrl, &CGetParamCtrl::ReleaseConnections,
+                              Qt::QueuedConnection);
     if (!records.empty())
         emit devicesFound(records);
     if (anyFailed)

@@ -375,10 +375,16 @@ void CMainPageCtrl::OnAddDeviceFailed()
 
 void CMainPageCtrl::OnUISelectionChanged()
 {
+    // The new-item mark is written straight into its layer, in runs of adjacent rows: selecting
+    // a whole imported site would otherwise announce every row on its own through every view.
+    // The layers between the view and that one keep rows one to one and take every write of it.
     CModelCtrl* ctrl = m_chain->modelCtrl();
     CDeviceSortFilterModel* view = m_chain->sortFilterModel();
+    QVector<int> rows;
     for (const int row : ctrl->selectedRows())
-        view->setData(view->index(row, 0), false, CDeviceInfo::newItemRole);
+        rows.append(view->sourceRowOf(row));
+    std::sort(rows.begin(), rows.end());
+    m_chain->newItemModel()->setValues(rows, false);
     m_authorizeCtrl->preTest();
 }
 

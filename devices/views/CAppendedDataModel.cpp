@@ -1,5 +1,7 @@
 #include "CAppendedDataModel.h"
 
+#include "CDeviceListModel.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +12,13 @@ CAppendedDataModel::CAppendedDataModel(const QByteArray& roleName, int role,
 {}
 
 CAppendedDataModel::~CAppendedDataModel() = default;
+
+const CDeviceListModel* CAppendedDataModel::deviceListBelow(const QAbstractItemModel* model)
+{
+    while (const auto* layer = qobject_cast<const CAppendedDataModel*>(model))
+        model = layer->sourceModel();
+    return qobject_cast<const CDeviceListModel*>(model);
+}
 
 const QVariant* CAppendedDataModel::storedValue(const QModelIndex& index) const
 {

@@ -9,11 +9,18 @@
 //
 // Every other role, the record's fields included, passes through unchanged; the device views rely
 // on that to read fields straight from the device list under a stack of these layers.
+class CDeviceListModel;
+
 class CAppendedDataModel : public QIdentityProxyModel
 {
     Q_OBJECT
 
 public:
+    // The device list at the bottom of model when model is that list or a stack of appended
+    // layers over it, so that its rows are the list's rows and its field roles the records'
+    // fields; null otherwise.
+    static const CDeviceListModel* deviceListBelow(const QAbstractItemModel* model);
+
     CAppendedDataModel(const QByteArray& roleName, int role, const QVariant& defaultValue,
                        QObject* parent = nullptr);
     ~CAppendedDataModel() override;

@@ -13,6 +13,27 @@
 CDeviceSortFilterModel::CDeviceSortFilterModel(QObject* parent) : QSortFilterProxyModel(parent)
 {
     setDynamicSortFilter(false);
+    // The count of visible selected rows is kept until this view announces a change that may
+    // alter it: QML asks for it several times after every change, and each count is a pass over
+    // every row. Connected first, so no one who hears of a change reads the old count.
+    const auto forget = [this] {
+        m_numSelected = -1;
+        m_sourceRowsValid = false;
+    };
+    connect(this, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(this, &QAbstractItemModel::modelReset, this, forget);
+    // A layer below that changes its source resets everything above it.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_layersValid = false; });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_layersValid = false; });
+    connect(this, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(this, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                if (roles.isEmpty() || roles.contains(CDeviceInfo::selectedRole))
+                    m_numSelected = -1;
+            });
 }
 
 CDeviceSortFilterModel::~CDeviceSortFilterModel() = default;
@@ -22,7 +43,23 @@ void CDeviceSortFilterModel::setSourceModel(QAbstractItemModel* newSource)
     for (const QMetaObject::Connection& connection : m_sourceConnections)
         disconnect(connection);
     m_sourceConnections.clear();
+    m_sourceRowsValid = false;
+    m_layersValid = false;
+    // Rows the source inserts or removes renumber the source rows behind this view's rows even
+    // when this view shows none of them and announces nothing. Connected before the base class
+    // connects its own handlers, so the numbers are dropped before it updates its mapping.
+    if (newSource) {
+        const auto forgetRows = [this] { m_sourceRowsValid = false; };
+        m_sourceConnections
+            << connect(newSource, &QAbstractItemModel::rowsInserted, this, forgetRows)
+            << connect(newSource, &QAbstractItemModel::rowsRemoved, this, forgetRows)
+            << connect(newSource, &QAbstractItemModel::rowsMoved, this, forgetRows)
+            << connect(newSource, &QAbstractItemModel::layoutChanged, this, forgetRows)
+            << connect(newSource, &QAbstractItemModel::modelReset, this, forgetRows);
+    }
     QSortFilterProxyModel::setSourceModel(newSource);
+    m_sourceRowsValid = false;
+    m_layersValid = false;
     if (!newSource)
         return;
     // Queued, so QML sees the counts after the change that caused them has finished.
@@ -64,12 +101,15 @@ int CDeviceSortFilterModel::rawCount() const
 
 int CDeviceSortFilterModel::numSelected() const
 {
+    if (m_numSelected >= 0)
+        return m_numSelected;
     int selected = 0;
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (index(row, 0).data(CDeviceInfo::selectedRole).toBool())
+        if (valueAt(row, CDeviceInfo::selectedRole).toBool())
             ++selected;
     }
+    m_numSelected = selected;
     return selected;
 }
 
@@ -87,19 +127,19 @@ void CDeviceSortFilterModel::refilter()
     // keeps, say, every fifth row of ten thousand.
     const bool sorted = sortColumn() >= 0 && sourceModel();
     if (sorted)
-        fillSortKeys();
+        fillSortKeys(sortRole());
     invalidate();
     rowCount(); // builds the new mapping while the sort keys are at hand
     m_sortKeys.clear();
 }
 
-void CDeviceSortFilterModel::fillSortKeys()
+void CDeviceSortFilterModel::fillSortKeys(int role)
 {
     const int rows = sourceModel()->rowCount();
     std::vector<SortKey> keys;
     keys.reserve(size_t(rows));
     for (int row = 0; row < rows; ++row)
-        keys.push_back(sortKeyOf(row));
+        keys.push_back(sortKeyOf(row, role));
     m_sortKeys = std::move(keys);
 }
 
@@ -142,10 +182,15 @@ void CDeviceSortFilterModel::sortByRole(const QString& roleName, int order)
     if (rowCount() == 0)
         return;
     const int role = roleFromName(roleName);
+    const Qt::SortOrder sortOrder =
+        order == Qt::DescendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    // A new sort role re-sorts at once, in the current column and order: with the keys already
+    // read, and without a second pass when that is the order asked for.
+    fillSortKeys(role);
+    const bool roleChanged = role != sortRole();
     setSortRole(role);
-
-    fillSortKeys();
-    sort(0, order == Qt::DescendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (!roleChanged || sortColumn() != 0 || QSortFilterProxyModel::sortOrder() != sortOrder)
+        sort(0, sortOrder);
     m_sortKeys.clear();
 }
 
@@ -214,11 +259,14 @@ bool CDeviceSortFilterModel::acceptsWords(const QModelIndex& index) const
     if (m_filterWords.isEmpty())
         return true;
     const int row = index.row();
+    // Every keystroke in the filter box looks at every row: the record's texts are used as
+    // they are where it can be reached.
+    const CDeviceInfo* record = recordAt(row);
     const QString fields[] = {
-        sourceValue(row, CDeviceInfo::modelRole).toString(),
-        sourceValue(row, CDeviceInfo::ipRole).toString(),
-        sourceValue(row, CDeviceInfo::macRole).toString(),
-        sourceValue(row, CDeviceInfo::firmwareRole).toString(),
+        record ? record->model : sourceValue(row, CDeviceInfo::modelRole).toString(),
+        record ? record->ip : sourceValue(row, CDeviceInfo::ipRole).toString(),
+        record ? record->mac : sourceValue(row, CDeviceInfo::macRole).toString(),
+        record ? record->firmware : sourceValue(row, CDeviceInfo::firmwareRole).toString(),
     };
     for (const QString& word : m_filterWords) {
         bool found = false;
@@ -261,38 +309,84 @@ bool CDeviceSortFilterModel::acceptsSelection(const QModelIndex& index) const
 {
     if (!m_onlySelected)
         return true;
-    const QVariant selected = index.data(CDeviceInfo::selectedRole);
+    const QVariant selected = sourceValue(index.row(), CDeviceInfo::selectedRole);
     return selected.isValid() ? selected.toBool() : true;
 }
 
-const CDeviceInfo* CDeviceSortFilterModel::recordOf(int sourceRow) const
+void CDeviceSortFilterModel::resolveLayers() const
 {
-    // Appended layers keep rows one to one and pass field roles through unchanged.
-    const QAbstractItemModel* model = sourceModel();
-    while (const auto* layer = qobject_cast<const CAppendedDataModel*>(model))
-        model = layer->sourceModel();
-    const auto* list = qobject_cast<const CDeviceListModel*>(model);
-    if (!list || sourceRow < 0 || size_t(sourceRow) >= list->devices().size())
+    if (m_layersValid)
+        return;
+    m_list = CAppendedDataModel::deviceListBelow(sourceModel());
+    m_storingLayers.clear();
+    m_layersValid = true;
+}
+
+const CDeviceInfo* CDeviceSortFilterModel::recordAt(int sourceRow) const
+{
+    resolveLayers();
+    if (!m_list || sourceRow < 0 || size_t(sourceRow) >= m_list->devices().size())
         return nullptr;
-    return list->devices()[size_t(sourceRow)].get();
+    return m_list->devices()[size_t(sourceRow)].get();
 }
 
 QVariant CDeviceSortFilterModel::sourceValue(int sourceRow, int role) const
 {
+    resolveLayers();
     if (CDeviceInfo::isFieldRole(role)) {
-        if (const CDeviceInfo* record = recordOf(sourceRow))
+        if (const CDeviceInfo* record = recordAt(sourceRow))
             return record->value(role);
+    } else if (m_list) {
+        auto layer = m_storingLayers.constFind(role);
+        if (layer == m_storingLayers.constEnd()) {
+            // The topmost layer that appends the role answers for it; a subclass may compute
+            // its value rather than store it, so only a plain layer's stored value stands for it.
+            const CAppendedDataModel* storing = nullptr;
+            const QAbstractItemModel* model = sourceModel();
+            while (const auto* appended = qobject_cast<const CAppendedDataModel*>(model)) {
+                if (appended->appendedRole() == role) {
+                    if (appended->metaObject() == &CAppendedDataModel::staticMetaObject)
+                        storing = appended;
+                    break;
+                }
+                model = appended->sourceModel();
+            }
+            layer = m_storingLayers.insert(role, storing);
+        }
+        if (*layer)
+            return (*layer)->storedValueAt(sourceRow);
     }
     const QAbstractItemModel* source = sourceModel();
     return source ? source->index(sourceRow, 0).data(role) : QVariant();
 }
 
-CDeviceSortFilterModel::SortKey CDeviceSortFilterModel::sortKeyOf(int sourceRow) const
+QVariant CDeviceSortFilterModel::valueAt(int row, int role) const
+{
+    const int sourceRow = sourceRowOf(row);
+    return sourceRow < 0 ? QVariant() : sourceValue(sourceRow, role);
+}
+
+int CDeviceSortFilterModel::sourceRowOf(int row) const
+{
+    // Mapping a row to the source builds an index in every layer down to the list; views over
+    // this one look at every row after each re-filter, so the numbers are kept until the rows
+    // change.
+    if (!m_sourceRowsValid) {
+        const int rows = rowCount();
+        m_sourceRows.resize(size_t(rows));
+        for (int i = 0; i < rows; ++i)
+            m_sourceRows[size_t(i)] = mapToSource(index(i, 0)).row();
+        m_sourceRowsValid = true;
+    }
+    return row >= 0 && size_t(row) < m_sourceRows.size() ? m_sourceRows[size_t(row)] : -1;
+}
+
+CDeviceSortFilterModel::SortKey CDeviceSortFilterModel::sortKeyOf(int sourceRow, int role) const
 {
     SortKey key;
-    key.value = sourceValue(sourceRow, sortRole());
+    key.value = sourceValue(sourceRow, role);
     quint32 address = 0;
-    if (sortRole() == CDeviceInfo::ipRole && parseIPv4(key.value.toString(), &address))
+    if (role == CDeviceInfo::ipRole && parseIPv4(key.value.toString(), &address))
         key.ip = address;
     return key;
 }
@@ -304,7 +398,7 @@ bool CDeviceSortFilterModel::lessThan(const QModelIndex& left, const QModelIndex
     const auto keyOf = [this](const QModelIndex& idx, SortKey& scratch) -> const SortKey& {
         if (idx.row() >= 0 && size_t(idx.row()) < m_sortKeys.size())
             return m_sortKeys[size_t(idx.row())];
-        scratch = sortKeyOf(idx.row());
+        scratch = sortKeyOf(idx.row(), sortRole());
         return scratch;
     };
     const SortKey& l = keyOf(left, leftKey);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 #include <vector>
 
+class CAppendedDataModel;
 class CDeviceInfo;
+class CDeviceListModel;
 
 // The view a device table binds to. It sorts and filters only when asked (by filter words, model
 // set, selection and a minimum application version) and publishes the row count of the view and
@@ -38,6 +41,18 @@ public:
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void sortByRole(const QString& roleName, int order = Qt::AscendingOrder);
 
+    // The record behind a source row when the source is a stack of appended layers over a device
+    // list (field roles pass those layers unchanged, so the record holds what the view shows);
+    // null for any other source or a row outside it.
+    const CDeviceInfo* recordAt(int sourceRow) const;
+
+    // The value of role in a row of this view, as index(row, 0).data(role) gives it, read
+    // straight from the record or the layer that stores it where the source allows (see
+    // sourceValue). Views over this one that look at every row use it.
+    QVariant valueAt(int row, int role) const;
+    // The source row behind a row of this view; -1 outside the view.
+    int sourceRowOf(int row) const;
+
     // Bracket a write of one role to many rows (selecting all of them, say). The rows are still
     // announced as they change; views over this one that would re-examine every changed row on
     // its own may instead wait for the end and re-filter once. Pairs may nest.
@@ -69,9 +84,10 @@ protected:
     // The comparison behind lessThan, on values already read from the source.
     virtual bool valueLessThan(const QVariant& left, const QVariant& right) const;
 
-    // The value of role for a source row. Field roles are read straight from the record when the
-    // source is a stack of appended layers over a device list (they pass those layers unchanged);
-    // everything else goes through the source.
+    // The value of role for a source row. When the source is a stack of appended layers over a
+    // device list, field roles are read straight from the record (they pass those layers
+    // unchanged) and a role a plain appended layer stores from that layer; everything else goes
+    // through the source.
     QVariant sourceValue(int sourceRow, int role) const;
 
 private:
@@ -82,10 +98,9 @@ private:
     };
 
     void emitCountSignals();
-    void fillSortKeys();
+    void fillSortKeys(int role);
     void noteSelectionChange();
-    const CDeviceInfo* recordOf(int sourceRow) const;
-    SortKey sortKeyOf(int sourceRow) const;
+    SortKey sortKeyOf(int sourceRow, int role) const;
 
     QStringList m_filterWords;
     QString m_minimumVersion;
@@ -96,6 +111,17 @@ private:
     // than once per comparison.
     std::vector<SortKey> m_sortKeys;
     bool m_selectionNoticePending = false;
+    // numSelected as last counted; -1 when a change may have altered it.
+    mutable int m_numSelected = -1;
+    // The source row of each row of this view, while valid.
+    mutable std::vector<int> m_sourceRows;
+    mutable bool m_sourceRowsValid = false;
+    // The device list below the source and, per appended role, the plain layer that stores it
+    // (null: read through the source), while the chain below stays as it is.
+    void resolveLayers() const;
+    mutable bool m_layersValid = false;
+    mutable const CDeviceListModel* m_list = nullptr;
+    mutable QHash<int, const CAppendedDataModel*> m_storingLayers;
     int m_batchWriteDepth = 0;
     QList<QMetaObject::Connection> m_sourceConnections;
 };

@@ -13,6 +13,7 @@ void CDeviceSubsetFilterModel::setSourceModel(QAbstractItemModel* newSource)
         disconnect(connection);
     m_sourceConnections.clear();
     m_holding = false;
+    m_view = qobject_cast<CDeviceSortFilterModel*>(newSource);
     QSortFilterProxyModel::setSourceModel(newSource);
     m_announcedCount = rowCount();
     if (!newSource)
@@ -79,6 +80,15 @@ bool CDeviceSubsetFilterModel::holdsMembership(int sourceRow, const QModelIndex&
     *accepted = !sourceParent.isValid() && sourceRow >= 0 &&
                 size_t(sourceRow) < m_heldMembers.size() && m_heldMembers[size_t(sourceRow)];
     return true;
+}
+
+QVariant CDeviceSubsetFilterModel::sourceValue(int sourceRow, const QModelIndex& sourceParent,
+                                               int role) const
+{
+    if (m_view && m_view == sourceModel() && !sourceParent.isValid())
+        return m_view->valueAt(sourceRow, role);
+    const QAbstractItemModel* source = sourceModel();
+    return source ? source->index(sourceRow, 0, sourceParent).data(role) : QVariant();
 }
 
 void CDeviceSubsetFilterModel::OnBatchWriteStarted()

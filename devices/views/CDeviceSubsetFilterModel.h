@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QVector>
 #include <vector>
@@ -14,6 +15,8 @@
 // view (selecting all, say) is the opposite case: each row moving into the subset on its own
 // costs a pass over the whole mapping, so during the batch rows keep their membership and the
 // subset re-filters once at the end.
+class CDeviceSortFilterModel;
+
 class CDeviceSubsetFilterModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -45,12 +48,17 @@ protected:
     // which filterAcceptsRow returns instead of looking at the row.
     bool holdsMembership(int sourceRow, const QModelIndex& sourceParent, bool* accepted) const;
 
+    // The source's value of role in a source row: every row of the view is examined on each
+    // re-filter, so a device view answers without the walk through its layers.
+    QVariant sourceValue(int sourceRow, const QModelIndex& sourceParent, int role) const;
+
 private:
     void announceCountChange();
     void OnBatchWriteStarted();
     void OnBatchWriteFinished();
 
     QList<QMetaObject::Connection> m_sourceConnections;
+    QPointer<CDeviceSortFilterModel> m_view;
     int m_announcedCount = 0;
     bool m_holding = false;
     std::vector<bool> m_heldMembers; // by source row, while holding

@@ -2,6 +2,7 @@
 
 #include "CAppendedDataModel.h"
 #include "CDeviceInfo.h"
+#include "CDeviceListModel.h"
 #include "CDeviceSortFilterModel.h"
 
 #include <QtDebug>
@@ -117,7 +118,7 @@ bool CModelCtrl::writeSelection(int first, int last)
     const int rows = m_model->rowCount();
     for (int row = 0; row < rows; ++row) {
         const bool wanted = row >= first && row <= last;
-        const int sourceRow = m_model->mapToSource(m_model->index(row, 0)).row();
+        const int sourceRow = m_model->sourceRowOf(row);
         const bool current = owner->storedValueAt(sourceRow).toBool();
         if (!wanted && !current) {
             writeStretch();
@@ -150,7 +151,7 @@ bool CModelCtrl::selectOnlyRowByRow(int first, int last)
     const int rows = m_model->rowCount();
     for (int row = 0; row < rows; ++row) {
         if ((row < first || row > last) &&
-            m_model->index(row, 0).data(CDeviceInfo::selectedRole).toBool())
+            m_model->valueAt(row, CDeviceInfo::selectedRole).toBool())
             setSelected(row, false);
     }
     bool accepted = true;
@@ -183,7 +184,7 @@ bool CModelCtrl::isOnlySelectedRow(int iRow) const
     int found = 0;
     const int rows = m_model->rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (!m_model->index(row, 0).data(CDeviceInfo::selectedRole).toBool())
+        if (!m_model->valueAt(row, CDeviceInfo::selectedRole).toBool())
             continue;
         if (row != iRow || ++found > 1)
             return false;
@@ -243,7 +244,7 @@ QList<int> CModelCtrl::selectedRows() const
         return rows;
     const int count = m_model->rowCount();
     for (int row = 0; row < count; ++row) {
-        if (m_model->index(row, 0).data(CDeviceInfo::selectedRole).toBool())
+        if (m_model->valueAt(row, CDeviceInfo::selectedRole).toBool())
             rows.append(row);
     }
     return rows;
@@ -267,6 +268,8 @@ bool CModelCtrl::copySelectedTo(QAbstractItemModel* target, const QList<int>& ro
     if (!target || !m_model)
         return false;
     const QList<int> selected = selectedRows();
+    if (copyRecordsTo(target, selected, roles))
+        return true;
     if (target->rowCount() > 0 && !target->removeRows(0, target->rowCount()))
         return false;
     if (selected.isEmpty())
@@ -279,5 +282,28 @@ bool CModelCtrl::copySelectedTo(QAbstractItemModel* target, const QList<int>& ro
         for (int role : roles)
             target->setData(to, from.data(role), role);
     }
+    return true;
+}
+
+bool CModelCtrl::copyRecordsTo(QAbstractItemModel* target, const QList<int>& rows,
+                               const QList<int>& roles) const
+{
+    // Writing the copied fields row by row into fresh rows announces each field of each row on
+    // its own, through every view of the target: a quarter of a million notices for a site's
+    // selection. Records filled beforehand enter the target with one insertion and read the same.
+    auto* list = qobject_cast<CDeviceListModel*>(target);
+    if (!list || !std::all_of(roles.begin(), roles.end(), &CDeviceInfo::isFieldRole))
+        return false;
+    std::deque<std::shared_ptr<CDeviceInfo>> copies;
+    for (int row : rows) {
+        const CDeviceInfo* from = m_model->recordAt(m_model->sourceRowOf(row));
+        if (!from)
+            return false;
+        auto copy = std::make_shared<CDeviceInfo>();
+        for (int role : roles)
+            copy->setValue(role, from->value(role));
+        copies.push_back(std::move(copy));
+    }
+    list->ResetList(std::move(copies));
     return true;
 }

@@ -52,6 +52,11 @@ signals:
 
 private:
     bool isViewRow(int iRow) const;
+    // copySelectedTo for a device-list target and field roles over a view whose records can be
+    // reached: copies of the records, filled first, replace the target's rows. False, with the
+    // target untouched, where that does not apply.
+    bool copyRecordsTo(QAbstractItemModel* target, const QList<int>& rows,
+                       const QList<int>& roles) const;
     // Whether iRow is the one and only selected view row.
     bool isOnlySelectedRow(int iRow) const;
     bool setSelected(int iRow, bool selected);

@@ -16,10 +16,9 @@ bool CNeedPasswordFilterModel::filterAcceptsRow(int sourceRow,
     bool held = false;
     if (holdsMembership(sourceRow, sourceParent, &held))
         return held;
-    const QAbstractItemModel* source = sourceModel();
-    if (!source)
+    if (!sourceModel())
         return false;
-    const QVariant status = source->index(sourceRow, 0, sourceParent).data(CDeviceInfo::statusRole);
+    const QVariant status = sourceValue(sourceRow, sourceParent, CDeviceInfo::statusRole);
     return status.isValid() && status.toInt() == kNeedsFirstPassword;
 }
 

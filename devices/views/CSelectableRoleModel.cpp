@@ -1,6 +1,7 @@
 #include "CSelectableRoleModel.h"
 
 #include "CDeviceInfo.h"
+#include "CDeviceListModel.h"
 #include "ModelNames.h"
 
 CSelectableRoleModel::CSelectableRoleModel(QObject* parent)
@@ -9,7 +10,17 @@ CSelectableRoleModel::CSelectableRoleModel(QObject* parent)
 
 bool CSelectableRoleModel::isSelectable(const QModelIndex& index) const
 {
-    const QString info = QIdentityProxyModel::data(index, CDeviceInfo::firmwareInfoRole).toString();
+    // Selecting all rows asks this of every row: over a device list the record is read as it
+    // is, since field roles pass every appended layer unchanged.
+    const CDeviceListModel* list = deviceListBelow(sourceModel());
+    const int row = index.row();
+    const CDeviceInfo* record =
+        list && index.model() == this && row >= 0 && size_t(row) < list->devices().size()
+            ? list->devices()[size_t(row)].get()
+            : nullptr;
+    const QString info =
+        record ? record->firmwareInfo
+               : QIdentityProxyModel::data(index, CDeviceInfo::firmwareInfoRole).toString();
     if (hasNonCameraPrefix(info))
         return false;
     if (isRecorderModel(info))

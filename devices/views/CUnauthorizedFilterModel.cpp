@@ -16,12 +16,10 @@ bool CUnauthorizedFilterModel::filterAcceptsRow(int sourceRow,
     bool held = false;
     if (holdsMembership(sourceRow, sourceParent, &held))
         return held;
-    const QAbstractItemModel* source = sourceModel();
-    if (!source)
+    if (!sourceModel())
         return false;
-    const QModelIndex idx = source->index(sourceRow, 0, sourceParent);
-    return idx.data(CDeviceInfo::selectedRole).toBool() &&
-           idx.data(CDeviceInfo::statusRole).toInt() != kAuthorized;
+    return sourceValue(sourceRow, sourceParent, CDeviceInfo::selectedRole).toBool() &&
+           sourceValue(sourceRow, sourceParent, CDeviceInfo::statusRole).toInt() != kAuthorized;
 }
 
 QVector<int> CUnauthorizedFilterModel::watchedRoles() const

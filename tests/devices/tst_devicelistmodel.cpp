@@ -1,5 +1,6 @@
 // The device list model: row data, insertion and de-duplication rules, discovery's identity rule,
 // and the role-map editor acting on it.
+#include "CAppendedDataModel.h"
 #include "CDeviceListModel.h"
 #include "CRoleMapEditor.h"
 #include "DeviceTestUtil.h"
@@ -636,6 +637,90 @@ private slots:
         editor.ModifyModelEntry({{CDeviceInfo::ipRole, "10.0.0.1"}},
                                 {{CDeviceInfo::ipRole, "10.0.0.7"}});
         QCOMPARE(addresses(*m_model), (QStringList{"10.0.0.7:80", "10.0.0.7:80", "10.0.0.2:80"}));
+    }
+
+    // Over a device list the editor finds a match map's rows through the list's index of
+    // addresses; every way the rows or their addresses change must leave the next look-up
+    // finding the rows a walk over all rows finds. The editor acts on a status layer, so a
+    // match map may also name a role that only the layer carries.
+    void modelEntryAfterChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("matchRole");
+        QTest::addColumn<QString>("matchText");
+        QTest::addColumn<QList<int>>("updated");
+        const int ip = CDeviceInfo::ipRole;
+        const int alias = CDeviceInfo::aliasIpRole;
+        QTest::newRow("nothing changed") << "none" << ip << "10.0.0.3" << QList<int>{2};
+        QTest::newRow("address written to") << "set ip" << ip << "10.0.0.1" << QList<int>{0, 1};
+        QTest::newRow("address written away")
+            << "set ip away" << ip << "10.0.0.1" << QList<int>{};
+        QTest::newRow("alias written") << "set alias" << alias << "169.254.0.3" << QList<int>{2};
+        QTest::newRow("first row removed") << "remove" << ip << "10.0.0.3" << QList<int>{1};
+        QTest::newRow("empty row inserted at the front")
+            << "insert" << ip << "10.0.0.3" << QList<int>{3};
+        QTest::newRow("row pushed to the front")
+            << "push front" << ip << "10.0.0.3" << QList<int>{0, 3};
+        QTest::newRow("row replaced at the back")
+            << "push back" << ip << "10.0.0.1" << QList<int>{2};
+        QTest::newRow("list replaced") << "reset" << ip << "10.0.0.3" << QList<int>{0};
+        QTest::newRow("single answer appended")
+            << "append one" << ip << "10.0.0.3" << QList<int>{2, 3};
+        QTest::newRow("answers appended") << "append" << ip << "10.0.0.3" << QList<int>{2, 3};
+        QTest::newRow("known device answering at a new address")
+            << "known mac" << ip << "10.0.0.3" << QList<int>{1, 2};
+        QTest::newRow("status no longer matches")
+            << "set status" << ip << "10.0.0.3" << QList<int>{};
+    }
+
+    void modelEntryAfterChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, matchRole);
+        QFETCH(QString, matchText);
+        QFETCH(QList<int>, updated);
+        CAppendedDataModel status("statusRole", CDeviceInfo::statusRole, -1);
+        status.setSourceModel(m_model.get());
+        m_model->ResetList({device("10.0.0.1", 80, "AA-01"), device("10.0.0.2", 80, "AA-02"),
+                            device("10.0.0.3", 80, "AA-03")});
+        CRoleMapEditor editor(&status);
+        // Both address indexes are built before the change.
+        QCOMPARE(editor.matchingRows({{CDeviceInfo::ipRole, "10.0.0.3"}}), QList<int>{2});
+        QCOMPARE(editor.matchingRows({{CDeviceInfo::aliasIpRole, ""}}), (QList<int>{0, 1, 2}));
+
+        if (change == "set ip")
+            QVERIFY(m_model->setData(m_model->index(1, 0), "10.0.0.1", CDeviceInfo::ipRole));
+        else if (change == "set ip away")
+            QVERIFY(m_model->setData(m_model->index(0, 0), "10.0.0.9", CDeviceInfo::ipRole));
+        else if (change == "set alias")
+            m_model->setAddress(2, QStringLiteral("169.254.0.3"));
+        else if (change == "remove")
+            QVERIFY(m_model->removeRows(0, 1));
+        else if (change == "insert")
+            QVERIFY(m_model->insertRows(0, 1));
+        else if (change == "push front")
+            m_model->PushFrontToList({device("10.0.0.3", 80, "BB-01")});
+        else if (change == "push back")
+            m_model->PushBackRemoveExist({device("10.0.0.1", 80, "BB-01")});
+        else if (change == "reset")
+            m_model->ResetList({device("10.0.0.3", 80, "BB-01")});
+        else if (change == "append one")
+            m_model->appendDevice(device("10.0.0.3", 80, "BB-01"));
+        else if (change == "append")
+            m_model->appendDevices({device("10.0.0.3", 80, "BB-01")});
+        else if (change == "known mac")
+            m_model->appendDevice(device("10.0.0.3", 80, "AA-02"));
+        else if (change == "set status")
+            QVERIFY(status.setData(status.index(2, 0), 104, CDeviceInfo::statusRole));
+
+        editor.ModifyModelEntry({{matchRole, matchText}, {CDeviceInfo::statusRole, -1}},
+                                {{CDeviceInfo::sdCardStatusRole, "ok"}});
+        QList<int> touched;
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (m_model->index(row, 0).data(CDeviceInfo::sdCardStatusRole).toString() == "ok")
+                touched << row;
+        }
+        QCOMPARE(touched, updated);
     }
 
     void editorWithoutModel()

@@ -287,6 +287,56 @@ private slots:
         QCOMPARE(viewColumn(*view(), CDeviceInfo::modelRole), models);
     }
 
+    // A new sort role re-sorts by itself in the order the view had; whichever order is asked
+    // for next, the view ends sorted by the last role in the last order.
+    void sortSequences_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("models");
+        const QStringList byModel{"NV9311", "QD8182", "QD9000", "SW1008", "camera X1"};
+        const QStringList byModelDown{"camera X1", "SW1008", "QD9000", "QD8182", "NV9311"};
+        QTest::newRow("another role, same order")
+            << QStringList{"ipRole +", "modelRole +"} << byModel;
+        QTest::newRow("another role, ascending after descending")
+            << QStringList{"ipRole -", "modelRole +"} << byModel;
+        QTest::newRow("another role, descending after ascending")
+            << QStringList{"ipRole +", "modelRole -"} << byModelDown;
+        QTest::newRow("another role, descending after descending")
+            << QStringList{"ipRole -", "modelRole -"} << byModelDown;
+        QTest::newRow("same role, order flipped")
+            << QStringList{"ipRole +", "ipRole -"}
+            << QStringList{"QD8182", "QD9000", "camera X1", "SW1008", "NV9311"};
+        QTest::newRow("same role and order again")
+            << QStringList{"modelRole -", "modelRole -"} << byModelDown;
+        QTest::newRow("same role and order after an address changed")
+            << QStringList{"ipRole +", "edit 4 1.0.0.1", "ipRole +"}
+            << QStringList{"QD8182", "NV9311", "SW1008", "camera X1", "QD9000"};
+        QTest::newRow("back to the first role")
+            << QStringList{"ipRole -", "modelRole +", "ipRole +"}
+            << QStringList{"NV9311", "SW1008", "camera X1", "QD9000", "QD8182"};
+    }
+
+    void sortSequences()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, models);
+        for (const QString& step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            if (words.at(0) == QLatin1String("edit")) {
+                QVERIFY(view()->setData(view()->index(words.at(1).toInt(), 0), words.at(2),
+                                        CDeviceInfo::ipRole));
+                continue;
+            }
+            m_chain->modelCtrl()->sortByRole(words.at(0), words.at(1) == QLatin1String("-")
+                                                              ? Qt::DescendingOrder
+                                                              : Qt::AscendingOrder);
+        }
+        QCOMPARE(viewColumn(*view(), CDeviceInfo::modelRole), models);
+        QCOMPARE(view()->sortRole(), roleFromName(steps.last().split(QLatin1Char(' ')).at(0)));
+        QCOMPARE(view()->sortOrder(), steps.last().endsWith(QLatin1Char('-')) ? Qt::DescendingOrder
+                                                                              : Qt::AscendingOrder);
+    }
+
     void sortByStatusNumbers()
     {
         const int statuses[] = {104, 2, -1, 108, 30};
@@ -328,6 +378,112 @@ private slots:
         QCOMPARE(kept.data(CDeviceInfo::ipRole).toString(), QStringLiteral("10.0.0.5"));
         m_chain->modelCtrl()->setFilter(QStringLiteral("172"));
         QVERIFY(!kept.isValid());
+    }
+
+    // The view keeps its count of selected rows between changes; every kind of change that can
+    // alter it must be seen. Rows 0 and 1 are selected and counted before each change.
+    void numSelectedFollowsChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("row selected") << "select 4" << 3;
+        QTest::newRow("row deselected") << "deselect 0" << 1;
+        QTest::newRow("select all") << "all" << 3;
+        QTest::newRow("clear") << "none" << 0;
+        QTest::newRow("written in the layer below") << "below 4" << 3;
+        QTest::newRow("filter hides a selected row") << "filter QD8182" << 1;
+        QTest::newRow("selected row removed from the list") << "remove 0" << 1;
+        QTest::newRow("list replaced") << "reset" << 0;
+        QTest::newRow("sorted") << "sort" << 2;
+    }
+
+    void numSelectedFollowsChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, selected);
+        selectViewRow(0);
+        selectViewRow(1);
+        QCOMPARE(view()->numSelected(), 2);
+        const QStringList words = change.split(QLatin1Char(' '));
+        const int row = words.size() > 1 ? words.at(1).toInt() : -1;
+        CModelCtrl* ctrl = m_chain->modelCtrl();
+        if (words.at(0) == "select")
+            selectViewRow(row);
+        else if (words.at(0) == "deselect")
+            QVERIFY(view()->setData(view()->index(row, 0), false, CDeviceInfo::selectedRole));
+        else if (words.at(0) == "all")
+            ctrl->selectAll();
+        else if (words.at(0) == "none")
+            ctrl->setSelectionToAll(false);
+        else if (words.at(0) == "below")
+            QCOMPARE(m_chain->selectedModel()->setValues({row}, true), 1);
+        else if (words.at(0) == "filter")
+            ctrl->setFilter(words.at(1));
+        else if (words.at(0) == "remove")
+            QVERIFY(m_chain->listModel()->removeRows(row, 1));
+        else if (words.at(0) == "reset")
+            m_chain->listModel()->ResetList(fleet());
+        else if (words.at(0) == "sort")
+            ctrl->sortByRole(QStringLiteral("ipRole"));
+        QCOMPARE(view()->numSelected(), selected);
+    }
+
+    // Views over this one read a row's values through the source row behind it, which the view
+    // keeps between changes. A change of the list's rows that the filter hides entirely is not
+    // announced by the view, yet renumbers the rows behind it.
+    void valuesAfterHiddenChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing") << "none";
+        QTest::newRow("hidden row pushed to the front") << "push front";
+        QTest::newRow("hidden row before it removed") << "remove";
+        QTest::newRow("empty rows inserted at the front") << "insert";
+        QTest::newRow("list replaced") << "reset";
+    }
+
+    void valuesAfterHiddenChanges()
+    {
+        QFETCH(QString, change);
+        m_chain->modelCtrl()->setFilter(QStringLiteral("QD9000"));
+        selectViewRow(0);
+        QCOMPARE(view()->valueAt(0, CDeviceInfo::ipRole).toString(), QStringLiteral("192.168.1.9"));
+        CDeviceListModel* list = m_chain->listModel();
+        if (change == "push front")
+            list->PushFrontToList(devices({"10.9.9.9"}));
+        else if (change == "remove")
+            QVERIFY(list->removeRows(0, 1));
+        else if (change == "insert")
+            QVERIFY(list->insertRows(0, 2));
+        else if (change == "reset")
+            list->ResetList(fleet());
+        QCOMPARE(view()->rowCount(), 1);
+        QCOMPARE(view()->valueAt(0, CDeviceInfo::ipRole).toString(), QStringLiteral("192.168.1.9"));
+        QCOMPARE(view()->valueAt(0, CDeviceInfo::selectedRole).toBool(), change != "reset");
+        QCOMPARE(view()->sourceRowOf(0), change == "push front" ? 2
+                                         : change == "remove"   ? 0
+                                         : change == "insert"   ? 3
+                                                                : 1);
+        QVERIFY(!view()->valueAt(1, CDeviceInfo::ipRole).isValid());
+    }
+
+    // The view reads records and stored values through the chain below it as it found it; a
+    // layer that changes its source resets the view, which must then read the new chain.
+    void layerChangingItsSource()
+    {
+        CDeviceListModel first;
+        CDeviceListModel second;
+        first.ResetList(devices({"10.0.0.1"}));
+        second.ResetList(devices({"10.0.0.2", "10.0.0.3"}));
+        CAppendedDataModel layer("statusRole", CDeviceInfo::statusRole, -1);
+        layer.setSourceModel(&first);
+        CDeviceSortFilterModel sorted;
+        sorted.setSourceModel(&layer);
+        sorted.setFilterWords(QStringLiteral("10.0.0"));
+        QCOMPARE(sorted.valueAt(0, CDeviceInfo::ipRole).toString(), QStringLiteral("10.0.0.1"));
+        layer.setSourceModel(&second);
+        sorted.setFilterWords(QStringLiteral("10.0.0.2"));
+        QCOMPARE(sorted.rowCount(), 1);
+        QCOMPARE(sorted.valueAt(0, CDeviceInfo::ipRole).toString(), QStringLiteral("10.0.0.2"));
     }
 
     // Selecting many rows is announced once, after the change, not once per row.

@@ -481,6 +481,87 @@ private slots:
         QVERIFY(!ctrl()->copySelectedTo(nullptr, {}));
     }
 
+    // A chain the controller can look through copies records it fills beforehand; one it cannot
+    // copies value by value. Both give the page the same rows: the given roles copied, every
+    // other field at the record's default.
+    void copiesAgreeAcrossChains_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("roles");
+        QTest::addColumn<QStringList>("copied");
+        const QList<int> pageRoles{CDeviceInfo::modelRole,
+                                   CDeviceInfo::ipRole,
+                                   CDeviceInfo::macRole,
+                                   CDeviceInfo::firmwareInfoRole,
+                                   CDeviceInfo::firmwareRole,
+                                   CDeviceInfo::usernameRole,
+                                   CDeviceInfo::passwordRole,
+                                   CDeviceInfo::httpPortRole,
+                                   CDeviceInfo::httpsPortRole,
+                                   CDeviceInfo::aliasIpRole,
+                                   CDeviceInfo::cameraModelNameRole,
+                                   CDeviceInfo::sdCardStatusRole};
+        // Rows 3 and 8 are recorders and row 5 a switch: select all leaves them out.
+        QTest::newRow("all, sorted by address")
+            << QStringList{"sort", "all"} << pageRoles
+            << QStringList{"10.0.0.20:3454", "10.0.0.32:3454", "10.0.0.38:3454",
+                           "10.0.0.44:3454", "10.0.0.50:3454", "10.0.1.17:3454",
+                           "10.0.1.23:3454", "10.0.1.29:3454", "10.0.1.47:3454"};
+        QTest::newRow("a few, descending, filtered")
+            << QStringList{"toggle 0", "toggle 4", "toggle 11", "sortdesc", "filter 10.0.0"}
+            << QList<int>{CDeviceInfo::ipRole, CDeviceInfo::cmsPortRole}
+            << QStringList{"10.0.0.50:1234", "10.0.0.38:1234"};
+        QTest::newRow("nothing selected") << QStringList{} << pageRoles << QStringList{};
+    }
+
+    void copiesAgreeAcrossChains()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, roles);
+        QFETCH(QStringList, copied);
+        auto fleet = [] {
+            auto list = mixedFleet();
+            for (const auto& d : list) {
+                d->mac = QStringLiteral("00-1A-2B-00-00-") + d->ip.right(2);
+                d->username = QStringLiteral("root");
+                d->password = QStringLiteral("pw");
+                d->httpsPort = 8443;
+                d->cmsPort = 1234;
+                d->drmSearched = true;
+                d->sdCardUse = QStringLiteral("12.50");
+            }
+            return list;
+        };
+        m_chain->listModel()->ResetList(fleet());
+        RowByRowChain opaque;
+        opaque.list.ResetList(fleet());
+        run(steps);
+        runSteps(&opaque.ctrl, &opaque.selectable, &opaque.view, steps);
+
+        CDeviceListModel direct;
+        CDeviceListModel byValue;
+        direct.ResetList(devices({"1.1.1.1"}));
+        QSignalSpy inserted(&direct, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&direct, &QAbstractItemModel::dataChanged);
+        QVERIFY(ctrl()->copySelectedTo(&direct, roles));
+        QVERIFY(opaque.ctrl.copySelectedTo(&byValue, roles));
+
+        QStringList addressesAndCms;
+        for (int row = 0; row < direct.rowCount(); ++row) {
+            const QModelIndex idx = direct.index(row, 0);
+            addressesAndCms << idx.data(CDeviceInfo::ipRole).toString() + QLatin1Char(':') +
+                                   idx.data(CDeviceInfo::cmsPortRole).toString();
+        }
+        QCOMPARE(addressesAndCms, copied);
+        QCOMPARE(direct.rowCount(), byValue.rowCount());
+        for (int row = 0; row < direct.rowCount(); ++row)
+            QCOMPARE(direct.itemData(direct.index(row, 0)),
+                     byValue.itemData(byValue.index(row, 0)));
+        // The rows arrive filled: one insertion, no value written afterwards.
+        QCOMPARE(inserted.count(), copied.isEmpty() ? 0 : 1);
+        QCOMPARE(changed.count(), 0);
+    }
+
     void simpleModel()
     {
         CSimpleModel model(QStringLiteral("QD8182"));
