@@ -2,6 +2,7 @@
 
 #include "CHttpResponseLog.h"
 #include "CHttpTimeoutLimit.h"
+#include "CManagerUndertaker.h"
 #include "CRequestContext.h"
 
 #include <QAuthenticator>
@@ -10,7 +11,6 @@
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -435,25 +435,10 @@ void CHttpClient2::ClearAccessCache()
     }
     for (QNetworkAccessManager* old : qAsConst(retired)) {
         old->disconnect(this);
-        RetireManager(old);
+        CManagerUndertaker::retire(old);
     }
     for (const QVariant& row : qAsConst(orphaned))
         emit cmdReply(row, eTimeout, QVariant());
-}
-
-void CHttpClient2::RetireManager(QNetworkAccessManager* manager)
-{
-    manager->setParent(nullptr);
-    // The clear may come from a listener of this very manager's last reply: it leaves this
-    // thread only once that emission has unwound.
-    QTimer::singleShot(0, manager, [manager] {
-        auto* undertaker = new QThread;
-        manager->moveToThread(undertaker);
-        connect(undertaker, &QThread::started, manager, &QObject::deleteLater);
-        connect(manager, &QObject::destroyed, undertaker, &QThread::quit, Qt::DirectConnection);
-        connect(undertaker, &QThread::finished, undertaker, &QObject::deleteLater);
-        undertaker->start();
-    });
 }
 
 void CHttpClient2::OnTimeout()

@@ -136,7 +136,6 @@ private:
 
     QNetworkAccessManager* ManagerFor(const QUrl& url) const;
     QNetworkAccessManager* CreateManager();
-    static void RetireManager(QNetworkAccessManager* manager);
 
     QVector<QNetworkAccessManager*> m_managers;
     QHash<QNetworkReply*, Pending> m_pending;

@@ -666,8 +666,10 @@ void TestZapkModules::discoveryOfAFleetUsesBoundedThreads()
     for (int row = 0; row < page.ButtonModel()->rowCount(); ++row)
         devices += page.ButtonModel()->index(row, 0).data(CZAPKLeftModel::devicecount).toInt();
     QCOMPARE(devices, fleet / 5 * 5);
-    // Each pool thread and the network thread of its client, the sampler, and a few of Qt's.
-    const int allowed = before + 2 * CZAPKPageCtrl::kMaxDiscoveryThreads + 1 + 4;
+    // Each pool thread with the network thread of its client and that of the client before it,
+    // which has been joined but may not have left the task list yet; the sampler, and a few of
+    // Qt's. A thread per device would be ten times as many.
+    const int allowed = before + 3 * CZAPKPageCtrl::kMaxDiscoveryThreads + 1 + 4;
     QVERIFY2(peak <= allowed,
              qPrintable(QString("peak %1 threads, %2 before").arg(peak).arg(before)));
 }

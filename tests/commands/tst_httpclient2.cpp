@@ -6,6 +6,7 @@
 #include "CHttpClient.h"
 #include "CHttpClient2.h"
 #include "CHttpResponseLog.h"
+#include "CManagerUndertaker.h"
 #include "Settings.h"
 
 #include <QFile>
@@ -44,6 +45,33 @@ Reply replyAt(const QSignalSpy& spy, int i)
     return {spy.at(i).at(0), spy.at(i).at(1).value<CHttpClient2::ENetworkError>(), spy.at(i).at(2)};
 }
 
+// The access managers' HTTP threads of this process (the kernel keeps 15 characters of a name).
+int networkThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("QNetworkAccessM"))
+            ++count;
+    }
+    return count;
+}
+
+// Joined threads leave the task list a moment after their join: waits for that without handing
+// the event loop any work, which could end a retirement the join left undone.
+bool networkThreadsEndWithoutEvents()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (networkThreads() > 0) {
+        if (clock.hasExpired(5000))
+            return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
 } // namespace
 
 class TestHttpClient2 : public QObject
@@ -67,6 +95,7 @@ private slots:
     void clearAccessCacheForgetsCredentials();
     void clearAccessCacheAnswersWhatWasPending();
     void clearAccessCacheFromAReplyListener();
+    void retiredManagersEndWithTheJoin();
     void uploadSkipsMissingFileAndStreamsTheRest();
     void redirectedUploadResendsWholeFile();
     void postDeviceBodiesResendFromStart();
@@ -441,6 +470,38 @@ void TestHttpClient2::clearAccessCacheFromAReplyListener()
     client.SendGet({context(4)}, "/cgi-bin/admin/getparam.cgi", {"system_hostname"});
     QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 2, 15000);
     QCOMPARE(replyAt(replies, 1).result, CHttpClient2::eSuccess);
+}
+
+void TestHttpClient2::retiredManagersEndWithTheJoin()
+{
+    // A clear hands the old managers to threads that take them down in their own time; the end
+    // of the application joins them, so that no thread or manager outlives it. Here the client
+    // goes before its retirement has even started.
+    CManagerUndertaker::joinAll();
+    QVERIFY(networkThreadsEndWithoutEvents());
+    {
+        CHttpClient2 client;
+        QSignalSpy replies(&client, &CHttpClient2::cmdReply);
+        client.SendGet({context(4)}, getparamPath(), {"system_hostname"});
+        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 15000);
+        QVERIFY(networkThreads() > 0);
+        client.ClearAccessCache();
+    }
+    CManagerUndertaker::joinAll();
+    QVERIFY2(networkThreadsEndWithoutEvents(),
+             qPrintable(QString("%1 network threads left").arg(networkThreads())));
+
+    // And once a retirement has started.
+    {
+        CHttpClient2 client;
+        QSignalSpy replies(&client, &CHttpClient2::cmdReply);
+        client.SendGet({context(4)}, getparamPath(), {"system_hostname"});
+        QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 15000);
+        client.ClearAccessCache();
+        QCoreApplication::processEvents();
+    }
+    CManagerUndertaker::joinAll();
+    QVERIFY(networkThreadsEndWithoutEvents());
 }
 
 void TestHttpClient2::uploadSkipsMissingFileAndStreamsTheRest()
