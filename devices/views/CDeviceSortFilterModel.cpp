@@ -4,6 +4,7 @@
 #include "CAppendedDataModel.h"
 #include "CDeviceInfo.h"
 #include "CDeviceListModel.h"
+#include "CTableRowsModel.h"
 #include "ModelNames.h"
 
 #include <QDate>
@@ -97,6 +98,13 @@ int CDeviceSortFilterModel::rawCount() const
 {
     const QAbstractItemModel* source = sourceModel();
     return source ? source->rowCount() : 0;
+}
+
+QAbstractItemModel* CDeviceSortFilterModel::tableRows()
+{
+    if (!m_tableRows)
+        m_tableRows = new CTableRowsModel(this, this);
+    return m_tableRows;
 }
 
 int CDeviceSortFilterModel::numSelected() const

@@ -8,6 +8,7 @@
 class CAppendedDataModel;
 class CDeviceInfo;
 class CDeviceListModel;
+class CTableRowsModel;
 
 // The view a device table binds to. It sorts and filters only when asked (by filter words, model
 // set, selection and a minimum application version) and publishes the row count of the view and
@@ -18,6 +19,9 @@ class CDeviceSortFilterModel : public QSortFilterProxyModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int rawCount READ rawCount NOTIFY rawCountChanged)
     Q_PROPERTY(int numSelected READ numSelected NOTIFY numSelectedChanged)
+    // The rows for a QML table to show: this view, with a new filter or sort told as changed rows
+    // rather than as a reset.
+    Q_PROPERTY(QAbstractItemModel* tableRows READ tableRows CONSTANT)
 
 public:
     explicit CDeviceSortFilterModel(QObject* parent = nullptr);
@@ -28,6 +32,7 @@ public:
     int count() const;
     int rawCount() const;
     int numSelected() const;
+    QAbstractItemModel* tableRows();
 
     QStringList filterWords() const { return m_filterWords; }
     QString minimumVersion() const { return m_minimumVersion; }
@@ -123,5 +128,6 @@ private:
     mutable const CDeviceListModel* m_list = nullptr;
     mutable QHash<int, const CAppendedDataModel*> m_storingLayers;
     int m_batchWriteDepth = 0;
+    CTableRowsModel* m_tableRows = nullptr;
     QList<QMetaObject::Connection> m_sourceConnections;
 };

@@ -93,6 +93,11 @@ class MainWindow:
         return found
 
     def row_count(self):
+        """The rows the main table shows. A new filter or sort reaches the table's rows at its
+        next frame: the count is read once the table agrees with the page's view."""
+        shown = self.get("mainPage", "deviceCount")
+        if shown is not None:
+            wait_for(lambda: self.get("deviceTable", "count") == shown, 5.0)
         count = self.get("deviceTable", "count")
         if count is None:
             count = self.get("deviceTable", "rowCount")

@@ -147,7 +147,9 @@ FocusScope {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         clip: true
-        model: root.model
+        // A device view offers its rows in a form that keeps the row items through a new
+        // filter or sort; any other model is shown as it is.
+        model: root.model && root.model.tableRows ? root.model.tableRows : root.model
         boundsBehavior: Flickable.StopAtBounds
         currentIndex: root.currentRow
         highlightFollowsCurrentItem: false
