@@ -18,7 +18,8 @@ class QIODevice;
 // gets exactly one cmdReply, delivered by a queued signal in the order the worker produced it.
 // Cancelling (AbortAll, OnTimeout, a new batch, AbortRows) answers the cancelled contexts at
 // once, before the call returns, as CHttpClient2 does; whatever the worker still reports for
-// them afterwards is dropped.
+// them afterwards is dropped. Rows stay on the calling thread (they may be persistent model
+// indexes): the worker sees a ticket in their place.
 class CThreadedHttpClient : public QObject
 {
     Q_OBJECT
