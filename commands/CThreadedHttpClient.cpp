@@ -13,16 +13,12 @@ CThreadedHttpClient::CThreadedHttpClient(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<CHttpClient2::ENetworkError>("CHttpClient2::ENetworkError");
     m_thread.setObjectName(QStringLiteral("HTTP transfers"));
-    m_anchor = new QObject;
-    m_anchor->moveToThread(&m_thread);
-    m_thread.start();
-    // The client's timers and access managers must belong to the worker from the start, so it is
-    // built there; every later call is queued behind this one.
-    OnWorker([this](CHttpClient2&) {});
 }
 
 CThreadedHttpClient::~CThreadedHttpClient()
 {
+    if (!m_anchor)
+        return;
     // The client goes down on its own thread (its access managers join their network threads
     // there), then the thread ends; its answers are no longer wanted.
     QMetaObject::invokeMethod(m_anchor, [this] {
@@ -37,14 +33,37 @@ CThreadedHttpClient::~CThreadedHttpClient()
 
 void CThreadedHttpClient::OnWorker(std::function<void(CHttpClient2& client)> call)
 {
-    QMetaObject::invokeMethod(m_anchor, [this, call = std::move(call)] {
-        if (!m_client) {
+    if (!m_anchor) {
+        // A page holds its runners from the start, most of them idle: the thread starts with the
+        // first request. The client's timers and access managers must belong to it from the
+        // start, so the client is built there, ahead of every call.
+        m_anchor = new QObject;
+        m_anchor->moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(m_anchor, [this] {
             m_client = new CHttpClient2;
             connect(m_client, &CHttpClient2::cmdReply, this, &CThreadedHttpClient::OnWorkerReply,
                     Qt::QueuedConnection);
-        }
-        call(*m_client);
-    });
+        });
+        for (auto& setting : std::exchange(m_settings, {}))
+            OnWorker(std::move(setting));
+    }
+    QMetaObject::invokeMethod(m_anchor, [this, call = std::move(call)] { call(*m_client); });
+}
+
+void CThreadedHttpClient::IfRunning(std::function<void(CHttpClient2& client)> call)
+{
+    // Without a worker there is nothing to cancel.
+    if (m_anchor)
+        OnWorker(std::move(call));
+}
+
+void CThreadedHttpClient::Setting(std::function<void(CHttpClient2& client)> call)
+{
+    if (m_anchor)
+        OnWorker(std::move(call));
+    else
+        m_settings.append(std::move(call));
 }
 
 QVariantMap CThreadedHttpClient::Ticketed(QVariantMap context)
@@ -132,25 +151,25 @@ void CThreadedHttpClient::SendPostDevice(const QVariantMap& context, const QStri
 
 void CThreadedHttpClient::SetTimeout(int ms)
 {
-    OnWorker([ms](CHttpClient2& client) { client.SetTimeout(ms); });
+    Setting([ms](CHttpClient2& client) { client.SetTimeout(ms); });
 }
 
 void CThreadedHttpClient::SetMaxReplyBytes(qint64 bytes)
 {
-    OnWorker([bytes](CHttpClient2& client) { client.SetMaxReplyBytes(bytes); });
+    Setting([bytes](CHttpClient2& client) { client.SetMaxReplyBytes(bytes); });
 }
 
 void CThreadedHttpClient::AbortAll()
 {
     // The worker is told first, so that a batch a listener starts from one of the answers below
     // is queued behind the abort and left alone by it.
-    OnWorker([](CHttpClient2& client) { client.AbortAll(); });
+    IfRunning([](CHttpClient2& client) { client.AbortAll(); });
     SettleOutstanding();
 }
 
 void CThreadedHttpClient::OnTimeout()
 {
-    OnWorker([](CHttpClient2& client) { client.OnTimeout(); });
+    IfRunning([](CHttpClient2& client) { client.OnTimeout(); });
     SettleOutstanding();
 }
 
@@ -169,7 +188,7 @@ void CThreadedHttpClient::AbortRows(const std::function<bool(const QVariant& row
     }
     if (tickets.isEmpty())
         return;
-    OnWorker([tickets](CHttpClient2& client) {
+    IfRunning([tickets](CHttpClient2& client) {
         client.AbortRows([&tickets](const QVariant& ticket) {
             return tickets.contains(ticket.value<quint64>());
         });
@@ -181,5 +200,5 @@ void CThreadedHttpClient::AbortRows(const std::function<bool(const QVariant& row
 void CThreadedHttpClient::ClearAccessCache()
 {
     // What was pending on the old connections is answered by the worker, as a time-out.
-    OnWorker([](CHttpClient2& client) { client.ClearAccessCache(); });
+    IfRunning([](CHttpClient2& client) { client.ClearAccessCache(); });
 }

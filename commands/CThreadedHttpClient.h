@@ -2,6 +2,7 @@
 
 #include "CHttpClient2.h"
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QThread>
@@ -50,8 +51,12 @@ signals:
                   const QVariant& response);
 
 private:
-    // The worker's client is created, used and destroyed on the worker thread only.
+    // Queues a call to the worker's client, starting the worker first if need be. The client is
+    // created, used and destroyed on the worker thread only.
     void OnWorker(std::function<void(CHttpClient2& client)> call);
+    void IfRunning(std::function<void(CHttpClient2& client)> call);
+    // Kept for the worker until it starts.
+    void Setting(std::function<void(CHttpClient2& client)> call);
     // Replaces each context's row by a ticket of its own; the row comes back with the answer.
     QVariantList Ticketed(const QVariantList& contexts);
     QVariantMap Ticketed(QVariantMap context);
@@ -61,8 +66,9 @@ private:
                        const QVariant& response);
 
     QThread m_thread;
-    // Lives on m_thread; the worker's calls are queued to it.
+    // Lives on m_thread once the worker has started; the worker's calls are queued to it.
     QObject* m_anchor = nullptr;
+    QList<std::function<void(CHttpClient2& client)>> m_settings;
     // Touched on m_thread only.
     CHttpClient2* m_client = nullptr;
     // Ticket → the caller's row, in the order the contexts were handed over.

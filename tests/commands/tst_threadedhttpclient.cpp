@@ -260,7 +260,9 @@ void TestThreadedHttpClient::cancelDuringUpload()
             [&answers](const QVariant& tag, CHttpClient2::ENetworkError result) {
                 answers.append({tag.toInt(), int(result)});
             });
+    // An idle client holds no thread, and its time-out waits for the first request.
     client->SetTimeout(how == QLatin1String("time-out") ? 3000 : 60000);
+    QCOMPARE(threadCount(), before);
     client->SendUpload(contexts, kUpload, QStringLiteral("uploadZapk"));
     QCOMPARE(client->PendingCount(), 4);
     QVERIFY(threadCount() > before);
