@@ -11,9 +11,9 @@ const NetworkErrorCodes CBatchSetupCtrl::kResultCodes = NetworkErrorCodes(eFailu
                                                             .needPassword(eNeedPassword);
 
 CBatchSetupCtrl::CBatchSetupCtrl(QObject* parent)
-    : QObject(parent), m_client(std::make_shared<CHttpClient2>())
+    : QObject(parent), m_client(std::make_shared<CThreadedHttpClient>())
 {
-    connect(m_client.get(), &CHttpClient2::cmdReply, this, &CBatchSetupCtrl::OnReply);
+    connect(m_client.get(), &CThreadedHttpClient::cmdReply, this, &CBatchSetupCtrl::OnReply);
 }
 
 CBatchSetupCtrl::~CBatchSetupCtrl()

@@ -2,6 +2,7 @@
 
 #include "CBatchSetParamConnInfo.h"
 #include "CHttpClient2.h"
+#include "CThreadedHttpClient.h"
 #include "NetworkErrorCodes.h"
 
 #include <QObject>
@@ -9,7 +10,8 @@
 #include <memory>
 
 // Sends each device its prepared POSTs and settles the device once: with 6 when all were
-// accepted, or with the first failure.
+// accepted, or with the first failure. The bodies go with their requests to the client's own
+// thread.
 class CBatchSetupCtrl : public QObject
 {
     Q_OBJECT
@@ -33,7 +35,7 @@ public:
     void Abort();
     void Cancel();
 
-    std::shared_ptr<CHttpClient2> Client() const { return m_client; }
+    std::shared_ptr<CThreadedHttpClient> Client() const { return m_client; }
 
 signals:
     void changeStatus(int iCurrListIdx, const QVariant& result);
@@ -45,7 +47,7 @@ private:
     void FinishIfDone();
 
     int m_timeoutMs = 60000;
-    std::shared_ptr<CHttpClient2> m_client;
+    std::shared_ptr<CThreadedHttpClient> m_client;
     QVector<QVector<bool>> m_flags;
     bool m_finishedEmitted = false;
 };

@@ -1,9 +1,9 @@
 #include "CUploadFileCtrl.h"
 
 CUploadFileCtrl::CUploadFileCtrl(QObject* parent)
-    : QObject(parent), m_client(std::make_shared<CHttpClient2>())
+    : QObject(parent), m_client(std::make_shared<CThreadedHttpClient>())
 {
-    connect(m_client.get(), &CHttpClient2::cmdReply, this, &CUploadFileCtrl::OnReply);
+    connect(m_client.get(), &CThreadedHttpClient::cmdReply, this, &CUploadFileCtrl::OnReply);
 }
 
 CUploadFileCtrl::~CUploadFileCtrl()

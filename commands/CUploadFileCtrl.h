@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CHttpClient2.h"
+#include "CThreadedHttpClient.h"
 
 #include <QObject>
 #include <memory>
 
-// Wakes every device with a short GET, then uploads each context's file to one CGI path.
+// Wakes every device with a short GET, then uploads each context's file to one CGI path. The
+// client works on a thread of its own, so streaming large files never holds the user interface.
 class CUploadFileCtrl : public QObject
 {
     Q_OBJECT
@@ -14,7 +16,7 @@ public:
     ~CUploadFileCtrl() override;
 
     int Timeout() const { return m_timeoutMs; }
-    std::shared_ptr<CHttpClient2> Client() const { return m_client; }
+    std::shared_ptr<CThreadedHttpClient> Client() const { return m_client; }
 
 public slots:
     virtual void Start(const QVariantList& contexts);
@@ -33,7 +35,7 @@ private:
 
     QString m_path;
     QString m_partName;
-    std::shared_ptr<CHttpClient2> m_client;
+    std::shared_ptr<CThreadedHttpClient> m_client;
     int m_timeoutMs = 360000;
     int m_replies = 0;
     QVariantList m_contexts;

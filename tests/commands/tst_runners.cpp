@@ -212,7 +212,7 @@ void TestRunners::batchSetup()
     QSignalSpy status(&runner, &CBatchSetupCtrl::changeStatus);
     QSignalSpy finished(&runner, &CBatchSetupCtrl::finished);
     // Connected after the runner: a reply counted here has been handled by the runner.
-    QSignalSpy replies(runner.Client().get(), &CHttpClient2::cmdReply);
+    QSignalSpy replies(runner.Client().get(), &CThreadedHttpClient::cmdReply);
     int commands = 0;
     for (const DeviceSetup& device : qAsConst(devices))
         commands += device.paths.size();
