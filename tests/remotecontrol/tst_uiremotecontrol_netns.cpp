@@ -264,6 +264,8 @@ void TestUIRemoteControlNetns::floodOfGarbageStarvesNobody()
             BlockingClient client(config.port);
             client.resetOnClose();
             const char* failed = nullptr;
+            QByteArray answer;
+            errno = 0;
             if (!client.connected())
                 failed = "connect";
             else if (!client.send(kTokenMessage))
@@ -272,22 +274,36 @@ void TestUIRemoteControlNetns::floodOfGarbageStarvesNobody()
                 failed = "the token's reply";
             else if (!client.send(kGetName))
                 failed = "send the request";
-            else if (!client.reply().contains("\"probe\""))
+            else if (!(answer = client.reply()).contains("\"probe\""))
                 failed = "the request's reply";
             const int error = errno;
             const qint64 took = clock.elapsed();
             if (failed && failures++ == 0)
-                firstFailure = QStringLiteral("%1 failed in round %2: %3")
+                firstFailure = QStringLiteral("%1 failed in round %2 after %3 ms: %4 (%5)")
                                    .arg(QLatin1String(failed))
                                    .arg(rounds.load())
-                                   .arg(QString::fromLocal8Bit(strerror(error)));
+                                   .arg(clock.elapsed())
+                                   .arg(error ? QString::fromLocal8Bit(strerror(error))
+                                              : QStringLiteral("no error"))
+                                   .arg(QString::fromUtf8(answer.left(200)));
             if (took > slowestMs)
                 slowestMs = took;
             ++rounds;
         }
     });
 
-    QTRY_VERIFY_WITH_TIMEOUT(!flooding, 240000);
+    // The server runs in an event loop of its own, as in the program: a wait that polls (as
+    // QTRY does, sleeping between its looks) serves a client only at its next look.
+    QEventLoop serving;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &serving, [&] {
+        if (!flooding)
+            serving.quit();
+    });
+    look.start(20);
+    QTimer::singleShot(240000, &serving, &QEventLoop::quit);
+    serving.exec();
+    QVERIFY2(!flooding, "the flood did not end in four minutes");
     flood.join();
     good.join();
 
