@@ -10,9 +10,11 @@ import http.client
 import ipaddress
 import json
 import os
+import re
 import signal
 import socket
 import subprocess
+import urllib.parse
 
 PR_SET_PDEATHSIG = 1
 
@@ -34,6 +36,17 @@ def end_with_parent():
 def address(first_ip, offset):
     """The address offset places after first_ip."""
     return str(ipaddress.IPv4Address(first_ip) + offset)
+
+
+def dashed_mac(mac):
+    """A MAC in the form the program writes it: upper-case pairs joined by "-"."""
+    digits = re.sub(r"[^0-9A-Fa-f]", "", mac).upper()
+    return "-".join(digits[i:i + 2] for i in range(0, len(digits), 2))
+
+
+def file_url(path):
+    """A local path as the URL a file dialog of the program answers with."""
+    return "file://" + urllib.parse.quote(path)
 
 
 class DeviceSimulator:

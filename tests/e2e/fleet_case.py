@@ -13,6 +13,10 @@ from fleet import DeviceSimulator
 from main_window import MAIN, MainWindow, wait_for
 
 PASSWORD = "ardmere1"
+# Settings of pages that restart devices, short enough for a fleet on loopback.
+QUICK_RESTARTS = {"searchTimeMs": "1500", "authorizeTimeoutMs": "5000",
+                  "restartTimeoutMs": "3000", "verifyRestartSleepMs": "300",
+                  "verifyRestartTimeoutMS": "1500", "verifyRestartRetryTimes": "3"}
 
 
 class FleetProgramCase(unittest.TestCase):

@@ -12,12 +12,10 @@ on. Runs under Xvfb.
 
 import csv
 import os
-import re
 import tempfile
 import unittest
-import urllib.parse
 
-from fleet import address
+from fleet import address, dashed_mac, file_url
 from fleet_case import FleetProgramCase
 from main_window import wait_for
 
@@ -29,16 +27,6 @@ FINISHED = 4
 # every ten seconds or so.
 ASSIGN_TIMEOUT = 60.0
 BOXES = ("ipSrcInputBox", "ipDstInputBox", "submaskInputBox", "gatewayInputBox")
-
-
-def file_url(path):
-    return "file://" + urllib.parse.quote(path)
-
-
-def dashed_mac(mac):
-    """A MAC in the form the program writes it: upper-case pairs joined by "-"."""
-    digits = re.sub(r"[^0-9A-Fa-f]", "", mac).upper()
-    return "-".join(digits[i:i + 2] for i in range(0, len(digits), 2))
 
 
 class AssignExportPagesTest(FleetProgramCase):

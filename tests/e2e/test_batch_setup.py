@@ -15,11 +15,11 @@ import subprocess
 import time
 import tempfile
 import unittest
-import urllib.parse
 import urllib.request
 
 import ardmere_remote
 from ardmere_remote import ArdmereInstance
+from fleet import file_url
 from fleet_case import PASSWORD, FleetProgramCase
 from main_window import MAIN, wait_for
 
@@ -152,7 +152,7 @@ class BatchSetupTest(BatchSetupBase):
         self.read_template_from_camera()
         self.set_host_name("yard-cam")
         folder = tempfile.mkdtemp(prefix="batch-template-", dir=self.app.directory)
-        url = "file://" + urllib.parse.quote(os.path.join(folder, "yard.csv"))
+        url = file_url(os.path.join(folder, "yard.csv"))
         self.assertTrue(self.client.invoke("SettingPage", "exportTo", [url]).get("result"))
         self.assertTrue(wait_for(lambda: self.ui.get("SettingPage", "exported")), self.note())
         self.assertTrue(os.path.getsize(os.path.join(folder, "yard.csv")) > 0)

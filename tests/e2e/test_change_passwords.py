@@ -13,7 +13,7 @@ import tempfile
 import unittest
 
 from fleet import address
-from fleet_case import FleetProgramCase
+from fleet_case import QUICK_RESTARTS, FleetProgramCase
 from main_window import wait_for
 
 FIRST_IP = "127.0.141.10"
@@ -36,10 +36,7 @@ class ChangePasswordsTest(FleetProgramCase):
             self.sim.change(ip, passwordChange="accept", failedLogins=0, locked=False)
         self.sim.change(KEEPS_OLD, passwordChange="keep-old")
         self.sim.change(REFUSES, passwordChange="refuse")
-        self.start_program({"searchTimeMs": "1500", "authorizeTimeoutMs": "5000",
-                            "changePasswordTimeoutMs": "5000",
-                            "restartTimeoutMs": "3000", "verifyRestartSleepMs": "300",
-                            "verifyRestartTimeoutMS": "1500", "verifyRestartRetryTimes": "3"})
+        self.start_program(dict(QUICK_RESTARTS, changePasswordTimeoutMs="5000"))
         self.authorize_all()
         self.select_all_listed()
 

@@ -10,7 +10,7 @@ addresses of their own), which setUp puts back into a known state. Runs under Xv
 import unittest
 
 from fleet import address
-from fleet_case import FleetProgramCase
+from fleet_case import QUICK_RESTARTS, FleetProgramCase
 from main_window import CONTROL, wait_for
 
 FIRST_IP = "127.0.140.10"
@@ -27,9 +27,7 @@ class MaintenancePagesTest(FleetProgramCase):
 
     def setUp(self):
         self.reset_fleet()
-        self.start_program({"searchTimeMs": "1500", "authorizeTimeoutMs": "5000",
-                            "restartTimeoutMs": "3000", "verifyRestartSleepMs": "300",
-                            "verifyRestartTimeoutMS": "1500", "verifyRestartRetryTimes": "3"})
+        self.start_program(QUICK_RESTARTS)
         self.authorize_all()
         self.select_all_listed()
 

@@ -14,10 +14,9 @@ import re
 import subprocess
 import tempfile
 import unittest
-import urllib.parse
 
-from fleet import address
-from fleet_case import FleetProgramCase
+from fleet import address, dashed_mac, file_url
+from fleet_case import QUICK_RESTARTS, FleetProgramCase
 from main_window import wait_for
 
 FIRST_IP = "127.0.142.10"
@@ -27,24 +26,13 @@ FINISHED = 4
 TIMEOUT_TEXT = "Session expired. Try again later"
 
 
-def file_url(path):
-    return "file://" + urllib.parse.quote(path)
-
-
-def dashed_mac(mac):
-    digits = re.sub(r"[^0-9A-Fa-f]", "", mac).upper()
-    return "-".join(digits[i:i + 2] for i in range(0, len(digits), 2))
-
-
 class SiteReportTest(FleetProgramCase):
     FIRST_IP = FIRST_IP
     COUNT = COUNT
 
     def setUp(self):
         self.reset_fleet()
-        self.start_program({"searchTimeMs": "1500", "authorizeTimeoutMs": "5000",
-                            "restartTimeoutMs": "3000", "verifyRestartSleepMs": "300",
-                            "verifyRestartTimeoutMS": "1500", "verifyRestartRetryTimes": "3"})
+        self.start_program(QUICK_RESTARTS)
         self.authorize_all()
         self.select_all_listed()
 
