@@ -1,7 +1,7 @@
 #include "CImportDeviceCtrl.h"
 
-#include "CGetParamCtrl.h"
 #include "CRequestContext.h"
+#include "CThreadedHttpClient.h"
 #include "DeviceIdentity.h"
 #include "ImportFile.h"
 #include "ModelNames.h"
@@ -44,14 +44,11 @@ const NetworkErrorCodes CImportDeviceCtrl::kResultCodes = NetworkErrorCodes(Othe
                                                               .connectionFailed(RequestFailed);
 
 CImportDeviceCtrl::CImportDeviceCtrl(QObject* parent)
-    : QObject(parent), m_getParamCtrl(new CGetParamCtrl(this))
+    : QObject(parent), m_client(new CThreadedHttpClient(this))
 {
-    m_getParamCtrl->SetTimeout(
-        readSettingsValue(QStringLiteral("ImportDeviceTimeout"), 30000).toInt());
-    connect(m_getParamCtrl, &CGetParamCtrl::changeStatus, this,
+    m_client->SetTimeout(readSettingsValue(QStringLiteral("ImportDeviceTimeout"), 30000).toInt());
+    connect(m_client, &CThreadedHttpClient::cmdReply, this,
             &CImportDeviceCtrl::getParamResultHandler);
-    connect(m_getParamCtrl, &CGetParamCtrl::finished, this,
-            &CImportDeviceCtrl::getParamFinishHandler);
     connect(&m_fileReader, &QFutureWatcher<FileJobs>::finished, this,
             &CImportDeviceCtrl::onFileRead);
 }
@@ -59,7 +56,7 @@ CImportDeviceCtrl::CImportDeviceCtrl(QObject* parent)
 CImportDeviceCtrl::~CImportDeviceCtrl()
 {
     m_fileReader.waitForFinished();
-    m_getParamCtrl->disconnect(this);
+    m_client->disconnect(this);
 }
 
 QString CImportDeviceCtrl::rowKey(const QString& ip, int port)
@@ -177,22 +174,25 @@ bool CImportDeviceCtrl::addOne(const QString& ip, const QString& username, const
 
 void CImportDeviceCtrl::query(const QVariantList& jobs)
 {
+    // The previous run ends first, so that its late answers are neither counted in this one nor
+    // written into its jobs.
+    m_client->OnTimeout();
     m_jobs = jobs;
+    m_replies = 0;
     m_jobByTag.clear();
     m_jobByTag.reserve(jobs.size());
     for (int i = jobs.size() - 1; i >= 0; --i)
         m_jobByTag.insert(CRequestContext(jobs.at(i)).row().toString(), i);
-    m_getParamCtrl->SetPath(QStringLiteral("/cgi-bin/admin/getparam.cgi"));
-    m_getParamCtrl->SetParameters({QStringLiteral("system_info_extendedmodelname"),
-                                   QStringLiteral("system_info_serialnumber"),
-                                   QStringLiteral("system_info_firmwareversion"),
-                                   QStringLiteral("network_https_port")});
-    m_getParamCtrl->Start(jobs);
+    m_client->SendGet(jobs, QStringLiteral("/cgi-bin/admin/getparam.cgi"),
+                      {QStringLiteral("system_info_extendedmodelname"),
+                       QStringLiteral("system_info_serialnumber"),
+                       QStringLiteral("system_info_firmwareversion"),
+                       QStringLiteral("network_https_port")});
 }
 
 void CImportDeviceCtrl::abort()
 {
-    m_getParamCtrl->Abort();
+    m_client->AbortAll();
 }
 
 void CImportDeviceCtrl::getParamResultHandler(const QVariant& row,
@@ -211,6 +211,8 @@ void CImportDeviceCtrl::getParamResultHandler(const QVariant& row,
         job.insert(pair.first, pair.second);
     job.insert(kStatus, code);
     m_jobs[i] = job;
+    if (++m_replies == m_jobs.size())
+        getParamFinishHandler();
 }
 
 void CImportDeviceCtrl::getParamFinishHandler()
@@ -257,11 +259,18 @@ void CImportDeviceCtrl::getParamFinishHandler()
         }
         records.push_back(device);
     }
+    keepOutcomesOnly();
     // The manager keeps a connection per device it asked for minutes, with buffers of a few
     // kilobytes each: a site's import held a hundred megabytes or more that way. Let go of
     // them once the reply that ended the run has been handled.
-    QMetaObject::invokeMethod(m_getParamCtrl, &CGetParamCtrl::ReleaseConnections,
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // Unless a new run has started meanwhile: its requests would go down with them.
+            if (m_replies >= m_jobs.size())
+                m_client->ClearAccessCache();
+        },
+        Qt::QueuedConnection);
     if (!records.empty())
         emit devicesFound(records);
     if (anyFailed)
@@ -269,6 +278,19 @@ void CImportDeviceCtrl::getParamFinishHandler()
     else
         emit allImportSucceeded();
     emit importDevicesFinished();
+}
+
+void CImportDeviceCtrl::keepOutcomesOnly()
+{
+    // A site's run holds twenty thousand requests with their replies' values and the
+    // credentials they were sent with; what is read after the run is the address and the code.
+    for (QVariant& value : m_jobs) {
+        const QVariantMap job = value.toMap();
+        value = QVariantMap{{QStringLiteral("ip"), CRequestContext(job).ip()},
+                            {kStatus, job.value(kStatus)}};
+    }
+    m_jobByTag.clear();
+    m_jobByTag.squeeze();
 }
 
 QVariantList CImportDeviceCtrl::failedJobs() const

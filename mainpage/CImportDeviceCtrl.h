@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QVariantList>
 
-class CGetParamCtrl;
+class CThreadedHttpClient;
 class QAbstractItemModel;
 
 // Adds devices by address or from a CSV file: each new device is asked for its identity before it
@@ -51,11 +51,11 @@ public:
     // The first row whose address (whole text, any case) and HTTP port are those given.
     virtual QModelIndex findRow(const QString& ip, int port) const;
 
+    // Once a run has ended, each job holds only "ip" and "statusRole".
     QVariantList jobs() const { return m_jobs; }
     // Address and code of every job that was not imported, in job order.
     QVariantList failedJobs() const;
     QVariantList failedAddresses() const;
-    CGetParamCtrl* getParamCtrl() const { return m_getParamCtrl; }
 
     // The jobs a file's lines give (at most kMaxJobsPerFile); ok is false when the file cannot
     // be read.
@@ -70,12 +70,11 @@ signals:
     void devicesFound(std::deque<std::shared_ptr<CDeviceInfo>> listDevices);
     void alreadyExists(QVariantList listRows);
 
-public slots:
+private:
     void getParamResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
                                const QVariant& response);
     void getParamFinishHandler();
 
-private:
     struct FileJobs
     {
         bool ok = false;
@@ -85,12 +84,16 @@ private:
     void onFileRead();
     void importJobs(const QVariantList& jobs);
     void query(const QVariantList& jobs);
+    void keepOutcomesOnly();
     // Rows by lower-case address and HTTP port, for whole-file look-ups.
     QHash<QString, int> listedRows() const;
     static QString rowKey(const QString& ip, int port);
 
     QPointer<QAbstractItemModel> m_model;
-    CGetParamCtrl* m_getParamCtrl;
+    // A site's import sends twenty thousand requests: their replies are read, and their memory
+    // churned, on a thread of their own, away from the window and from the list's records.
+    CThreadedHttpClient* m_client;
+    int m_replies = 0;
     QVariantList m_jobs;
     // Job number by the tag its replies carry: a run of thousands of devices looks each reply up
     // instead of walking the jobs.

@@ -190,6 +190,9 @@ private slots:
         QCOMPARE(m_ctrl->getFailedImport(),
                  QVariantList({QString("127.0.51.3"), QString("127.0.51.250")}));
         QCOMPARE(list()->rowCount(), 1);
+        // What stays after the run is what the report reads, not the credentials it was sent with.
+        for (const QVariant& job : m_ctrl->importCtrl()->jobs())
+            QCOMPARE(job.toMap().keys(), QStringList({"ip", "statusRole"}));
     }
 
     void addByAddress_data()
