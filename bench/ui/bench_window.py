@@ -60,6 +60,22 @@ def memory(pid):
     return figures
 
 
+def settled_memory(pid, limit=30.0):
+    """Resident memory once it stops falling (no fall of 1 MB over six readings a second apart,
+    longer than the program's trim interval), and the seconds that took: connections a run
+    released go on a thread of their own and the trims run every five seconds, so the figure read
+    at the end of a run is still on its way down."""
+    started = time.monotonic()
+    last = memory(pid)
+    steady = 0
+    while steady < 6 and time.monotonic() - started < limit:
+        time.sleep(1.0)
+        now = memory(pid)
+        steady = steady + 1 if now["VmRSS"] > last["VmRSS"] - 1.0 else 0
+        last = now
+    return last, time.monotonic() - started
+
+
 def start(args, display, sim, search_ms, discover=True):
     # Without discovery the start-up search asks a port nobody listens on, so every device of the
     # fleet reaches the list through the import.
@@ -208,7 +224,8 @@ def bench_filter(args, display):
                       "%.0f ms, %d gaps over 50 ms (aim: none)"
                       % (count, listed, imported, longest_reply, gap, slow))
                 rate, idle_gap = idle_frames(client)
-                mem_import = memory(app.process.pid)
+                mem_after = memory(app.process.pid)
+                mem_import, settle = settled_memory(app.process.pid)
                 perf = start_perf(args, app.process.pid)
                 ui.click("filterBox")
                 latencies = []
@@ -240,9 +257,10 @@ def bench_filter(args, display):
     print("sort by a column title: next frame after %s clicks (aim 50 ms)" % summary(sorts))
     print("select all (Ctrl+A): next frame after %s (aim 33 ms); one row after it: %s; "
           "%s selected at the end" % (summary(select_all), summary(select_one), selected))
-    print("after the import: VmRSS %.0f MB, VmHWM %.0f MB; after the keys and clicks: VmRSS "
-          "%.0f MB, VmHWM %.0f MB" % (mem_import["VmRSS"], mem_import["VmHWM"], mem["VmRSS"],
-                                      mem["VmHWM"]))
+    print("after the import: VmRSS %.0f MB, settled at %.0f MB after %.0f s, VmHWM %.0f MB; after "
+          "the keys and clicks: VmRSS %.0f MB, VmHWM %.0f MB"
+          % (mem_after["VmRSS"], mem_import["VmRSS"], settle, mem_import["VmHWM"], mem["VmRSS"],
+             mem["VmHWM"]))
     worst = max(max(latencies), max(select_all))
     return worst, max(sorts), mem_import
 
