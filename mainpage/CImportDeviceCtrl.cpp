@@ -51,6 +51,9 @@ CImportDeviceCtrl::CImportDeviceCtrl(QObject* parent)
             &CImportDeviceCtrl::getParamResultHandler);
     connect(&m_fileReader, &QFutureWatcher<FileJobs>::finished, this,
             &CImportDeviceCtrl::onFileRead);
+    m_sliceTimer.setSingleShot(true);
+    m_sliceTimer.setInterval(kSliceGapMs);
+    connect(&m_sliceTimer, &QTimer::timeout, this, &CImportDeviceCtrl::listSlice);
 }
 
 CImportDeviceCtrl::~CImportDeviceCtrl()
@@ -131,6 +134,7 @@ void CImportDeviceCtrl::onFileRead()
 
 void CImportDeviceCtrl::importJobs(const QVariantList& jobs)
 {
+    listRemaining();
     const QHash<QString, int> listed = listedRows();
     QVariantList remaining;
     QVariantList existing;
@@ -162,6 +166,7 @@ bool CImportDeviceCtrl::addOne(const QString& ip, const QString& username, const
     int port = 0;
     if (!readImportPort(portText, &port))
         return false;
+    listRemaining();
     const QModelIndex existing = findRow(ip, port);
     if (existing.isValid()) {
         emit alreadyExists({existing.row()});
@@ -177,12 +182,24 @@ void CImportDeviceCtrl::query(const QVariantList& jobs)
     // The previous run ends first, so that its late answers are neither counted in this one nor
     // written into its jobs.
     m_client->OnTimeout();
-    m_jobs = jobs;
+    listRemaining();
     m_replies = 0;
+    m_jobs.clear();
+    m_jobs.reserve(size_t(jobs.size()));
     m_jobByTag.clear();
     m_jobByTag.reserve(jobs.size());
-    for (int i = jobs.size() - 1; i >= 0; --i)
-        m_jobByTag.insert(CRequestContext(jobs.at(i)).row().toString(), i);
+    for (const QVariant& value : jobs) {
+        const CRequestContext request(value);
+        Job job;
+        job.ip = request.ip();
+        job.username = request.username();
+        job.password = request.password();
+        job.httpPort = request.httpPort();
+        job.httpsPort = request.httpsPort();
+        // The first job with a tag takes its replies, as a walk from the start would find it.
+        m_jobByTag.insert(request.row().toString(), int(m_jobs.size()));
+        m_jobs.push_back(std::move(job));
+    }
     m_client->SendGet(jobs, QStringLiteral("/cgi-bin/admin/getparam.cgi"),
                       {QStringLiteral("system_info_extendedmodelname"),
                        QStringLiteral("system_info_serialnumber"),
@@ -193,25 +210,33 @@ void CImportDeviceCtrl::query(const QVariantList& jobs)
 void CImportDeviceCtrl::abort()
 {
     m_client->AbortAll();
+    // The devices that answered are listed now, and the run ends here.
+    listRemaining();
 }
 
 void CImportDeviceCtrl::getParamResultHandler(const QVariant& row,
                                               CHttpClient2::ENetworkError result,
                                               const QVariant& response)
 {
-    // The first job with this tag, as a walk from the start would find it.
     const int i = m_jobByTag.value(row.toString(), -1);
-    if (i < 0 || i >= m_jobs.size())
+    if (i < 0 || size_t(i) >= m_jobs.size())
         return;
-    QVariantMap job = m_jobs.at(i).toMap();
-    const int code = codeFor(result, kResultCodes);
+    Job& job = m_jobs[size_t(i)];
+    job.code = codeFor(result, kResultCodes);
     const ParamPairs pairs =
         parseParamPairs(response.toMap().value(QStringLiteral("message")).toByteArray());
-    for (const auto& pair : pairs)
-        job.insert(pair.first, pair.second);
-    job.insert(kStatus, code);
-    m_jobs[i] = job;
-    if (++m_replies == m_jobs.size())
+    // A name answered twice counts by its last answer.
+    for (const auto& pair : pairs) {
+        if (pair.first == QLatin1String("system_info_extendedmodelname"))
+            job.model = pair.second;
+        else if (pair.first == QLatin1String("system_info_serialnumber"))
+            job.serial = pair.second;
+        else if (pair.first == QLatin1String("system_info_firmwareversion"))
+            job.firmwareInfo = pair.second;
+        else if (pair.first == QLatin1String("network_https_port"))
+            job.answeredHttpsPort = pair.second;
+    }
+    if (size_t(++m_replies) == m_jobs.size())
         getParamFinishHandler();
 }
 
@@ -220,46 +245,45 @@ void CImportDeviceCtrl::getParamFinishHandler()
     const QHash<QString, int> listed = listedRows();
     DeviceList records;
     bool anyFailed = false;
-    for (int i = 0; i < m_jobs.size(); ++i) {
-        QVariantMap job = m_jobs.at(i).toMap();
-        const int code = job.value(kStatus).toInt();
-        if (!imported(code)) {
+    for (Job& job : m_jobs) {
+        if (!imported(job.code)) {
             anyFailed = true;
             continue;
         }
-        const CRequestContext request(job);
-        const QString ip = request.ip();
-        const int httpPort = request.httpPort();
-        if (listed.contains(rowKey(ip, httpPort))) {
-            job.insert(kStatus, int(AlreadyListed));
-            m_jobs[i] = job;
+        if (listed.contains(rowKey(job.ip, job.httpPort))) {
+            job.code = AlreadyListed;
             anyFailed = true;
             continue;
         }
         auto device = std::make_shared<CDeviceInfo>();
-        device->ip = ip;
-        device->username = request.username();
-        device->password = request.password();
-        device->httpPort = quint16(httpPort);
-        device->httpsPort = request.httpsPort();
+        device->ip = job.ip;
+        device->username = job.username;
+        device->password = job.password;
+        device->httpPort = quint16(job.httpPort);
+        device->httpsPort = job.httpsPort;
         device->cmsPort = 0;
         device->drmSearched = false;
-        if (code == Identified) {
-            device->model = job.value(QStringLiteral("system_info_extendedmodelname")).toString();
-            device->mac =
-                macFromSerial(job.value(QStringLiteral("system_info_serialnumber")).toString());
-            device->firmwareInfo =
-                job.value(QStringLiteral("system_info_firmwareversion")).toString();
+        if (job.code == Identified) {
+            device->model = job.model;
+            device->mac = macFromSerial(job.serial);
+            device->firmwareInfo = job.firmwareInfo;
             device->firmware = firmwareFromInfo(device->firmwareInfo);
             // A device that leaves its HTTPS port out keeps the one the job was built with.
             bool portOk = false;
-            const uint httpsPort = job.value(QStringLiteral("network_https_port")).toUInt(&portOk);
+            const uint httpsPort = job.answeredHttpsPort.toUInt(&portOk);
             if (portOk && httpsPort <= 65535)
                 device->httpsPort = quint16(httpsPort);
         }
         records.push_back(device);
     }
-    keepOutcomesOnly();
+    // What is read after the run is each job's address and code, not the credentials it was
+    // sent with nor the device's answers.
+    for (Job& job : m_jobs) {
+        const int code = job.code;
+        job = Job{job.ip, {}, {}, job.httpPort, 0, code, {}, {}, {}, {}};
+    }
+    m_jobByTag.clear();
+    m_jobByTag.squeeze();
     // The manager keeps a connection per device it asked for minutes, with buffers of a few
     // kilobytes each: a site's import held a hundred megabytes or more that way. Let go of
     // them once the reply that ended the run has been handled.
@@ -267,44 +291,66 @@ void CImportDeviceCtrl::getParamFinishHandler()
         this,
         [this] {
             // Unless a new run has started meanwhile: its requests would go down with them.
-            if (m_replies >= m_jobs.size())
+            if (size_t(m_replies) >= m_jobs.size())
                 m_client->ClearAccessCache();
         },
         Qt::QueuedConnection);
-    if (!records.empty())
-        emit devicesFound(records);
-    if (anyFailed)
+    m_unlisted = std::move(records);
+    m_anyFailed = anyFailed;
+    listSlice();
+}
+
+void CImportDeviceCtrl::listSlice()
+{
+    // Slices go in from the last, each at the top of the list, so that the run's devices end up
+    // there in file order, as one insertion would leave them.
+    const size_t count = std::min(m_unlisted.size(), size_t(kDevicesPerSlice));
+    if (count > 0) {
+        DeviceList slice(std::make_move_iterator(m_unlisted.end() - long(count)),
+                         std::make_move_iterator(m_unlisted.end()));
+        m_unlisted.erase(m_unlisted.end() - long(count), m_unlisted.end());
+        emit devicesFound(slice);
+    }
+    if (!m_unlisted.empty())
+        m_sliceTimer.start();
+    else
+        endRun();
+}
+
+void CImportDeviceCtrl::listRemaining()
+{
+    if (!m_sliceTimer.isActive())
+        return;
+    m_sliceTimer.stop();
+    emit devicesFound(std::exchange(m_unlisted, {}));
+    endRun();
+}
+
+void CImportDeviceCtrl::endRun()
+{
+    if (m_anyFailed)
         emit someImportFailed();
     else
         emit allImportSucceeded();
     emit importDevicesFinished();
 }
 
-void CImportDeviceCtrl::keepOutcomesOnly()
+QVariantList CImportDeviceCtrl::jobs() const
 {
-    // A site's run holds twenty thousand requests with their replies' values and the
-    // credentials they were sent with; what is read after the run is the address and the code.
-    for (QVariant& value : m_jobs) {
-        const QVariantMap job = value.toMap();
-        value = QVariantMap{{QStringLiteral("ip"), CRequestContext(job).ip()},
-                            {kStatus, job.value(kStatus)}};
-    }
-    m_jobByTag.clear();
-    m_jobByTag.squeeze();
+    QVariantList list;
+    list.reserve(int(m_jobs.size()));
+    for (const Job& job : m_jobs)
+        list.append(QVariantMap{{QStringLiteral("ip"), job.ip}, {kStatus, job.code}});
+    return list;
 }
 
 QVariantList CImportDeviceCtrl::failedJobs() const
 {
     QVariantList failed;
-    for (const QVariant& value : m_jobs) {
-        const QVariantMap job = value.toMap();
-        const int code = job.value(kStatus).toInt();
-        if (imported(code))
-            continue;
-        QVariantMap entry;
-        entry.insert(QStringLiteral("ip"), CRequestContext(job).ip());
-        entry.insert(QStringLiteral("code"), code);
-        failed.append(entry);
+    for (const Job& job : m_jobs) {
+        if (!imported(job.code))
+            failed.append(
+                QVariantMap{{QStringLiteral("ip"), job.ip}, {QStringLiteral("code"), job.code}});
     }
     return failed;
 }

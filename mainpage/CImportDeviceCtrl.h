@@ -8,7 +8,10 @@
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVariantList>
+
+#include <vector>
 
 class CThreadedHttpClient;
 class QAbstractItemModel;
@@ -34,6 +37,10 @@ public:
 
     // A file naming more devices than this is cut short: a batch sends every request at once.
     static constexpr int kMaxJobsPerFile = 20000;
+    // A run's new devices enter the list this many at a time, a frame apart: twenty thousand at
+    // once held the window up for a quarter of a second.
+    static constexpr int kDevicesPerSlice = 2000;
+    static constexpr int kSliceGapMs = 20;
 
     explicit CImportDeviceCtrl(QObject* parent = nullptr);
     ~CImportDeviceCtrl() override;
@@ -51,8 +58,8 @@ public:
     // The first row whose address (whole text, any case) and HTTP port are those given.
     virtual QModelIndex findRow(const QString& ip, int port) const;
 
-    // Once a run has ended, each job holds only "ip" and "statusRole".
-    QVariantList jobs() const { return m_jobs; }
+    // Each job of the last run as "ip" and "statusRole" (its E_Import_Code).
+    QVariantList jobs() const;
     // Address and code of every job that was not imported, in job order.
     QVariantList failedJobs() const;
     QVariantList failedAddresses() const;
@@ -71,9 +78,20 @@ signals:
     void alreadyExists(QVariantList listRows);
 
 private:
-    void getParamResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
-                               const QVariant& response);
-    void getParamFinishHandler();
+    // One device of a run: what it is asked with and what it answered.
+    struct Job
+    {
+        QString ip;
+        QString username;
+        QString password;
+        int httpPort = 0;
+        quint16 httpsPort = 0;
+        int code = Other;
+        QString model;
+        QString serial;
+        QString firmwareInfo;
+        QString answeredHttpsPort;
+    };
 
     struct FileJobs
     {
@@ -81,10 +99,18 @@ private:
         QVariantList jobs;
     };
 
+    void getParamResultHandler(const QVariant& row, CHttpClient2::ENetworkError result,
+                               const QVariant& response);
+    void getParamFinishHandler();
     void onFileRead();
     void importJobs(const QVariantList& jobs);
     void query(const QVariantList& jobs);
-    void keepOutcomesOnly();
+    // Hands the next slice of the run's new devices to the list; after the last, the run's end.
+    void listSlice();
+    // Whatever an earlier run has not listed yet is listed now, before anything is compared
+    // with the list.
+    void listRemaining();
+    void endRun();
     // Rows by lower-case address and HTTP port, for whole-file look-ups.
     QHash<QString, int> listedRows() const;
     static QString rowKey(const QString& ip, int port);
@@ -94,9 +120,13 @@ private:
     // churned, on a thread of their own, away from the window and from the list's records.
     CThreadedHttpClient* m_client;
     int m_replies = 0;
-    QVariantList m_jobs;
+    std::vector<Job> m_jobs;
     // Job number by the tag its replies carry: a run of thousands of devices looks each reply up
     // instead of walking the jobs.
     QHash<QString, int> m_jobByTag;
+    // The run's new devices not listed yet, in file order, and whether any device failed.
+    DeviceList m_unlisted;
+    bool m_anyFailed = false;
+    QTimer m_sliceTimer;
     QFutureWatcher<FileJobs> m_fileReader;
 };

@@ -254,6 +254,60 @@ private slots:
         QCOMPARE(list()->rowCount(), 2);
     }
 
+    // A site's file: its new devices enter the list a slice at a time, the file's last slice
+    // first, so that they end up at the top in file order; the run ends after the last slice.
+    void siteImportEntersInSlices()
+    {
+        CDeviceSimulator site;
+        QVERIFY2(site.start({"--count", "4500", "--first-ip", "127.3.0.1", "--http-port", "8080",
+                             "--https-port", "8443", "--discovery-port", "0"}),
+                 qPrintable(site.errorString()));
+        // Highest address first, so that file order is neither address order nor answer order.
+        QByteArray csv;
+        QStringList fileOrder;
+        for (int i = 4500; i >= 1; --i) {
+            const QString ip = QStringLiteral("127.3.%1.%2").arg(i / 256).arg(i % 256);
+            fileOrder.append(ip);
+            csv += "a,b," + ip.toUtf8() + ",8080,8443\n";
+        }
+        list()->ResetList({record("127.0.51.9")});
+        QSignalSpy inserted(list(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy finished(m_ctrl.get(), &CMainPageCtrl::importDevicesFinished);
+        QSignalSpy failed(m_ctrl.get(), &CMainPageCtrl::someImportFailed);
+        QVERIFY(m_ctrl->importDevices(writeFile("site.csv", csv)));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(failed.count(), 0);
+        QList<int> sizes;
+        for (const QList<QVariant>& insertion : qAsConst(inserted))
+            sizes.append(insertion.at(2).toInt() - insertion.at(1).toInt() + 1);
+        QCOMPARE(sizes, QList<int>({2000, 2000, 500}));
+        QCOMPARE(list()->rowCount(), 4501);
+        QStringList top;
+        for (int row = 0; row < 4500; ++row)
+            top.append(list()->index(row, 0).data(CDeviceInfo::ipRole).toString());
+        QCOMPARE(top, fileOrder);
+        QCOMPARE(list()->index(4500, 0).data(CDeviceInfo::ipRole).toString(),
+                 QString("127.0.51.9"));
+        QVERIFY(isNew("127.3.17.148"));
+        QVERIFY(isNew("127.3.0.1"));
+        QVERIFY(!isNew("127.0.51.9"));
+        QCOMPARE(finished.count(), 1);
+
+        // Stopped while slices are still waiting: every answered device goes in at once, whole,
+        // and the run ends there and then.
+        list()->ResetList({});
+        inserted.clear();
+        finished.clear();
+        QVERIFY(m_ctrl->importDevices(writeFile("site.csv", csv)));
+        QVERIFY(inserted.wait(60000));
+        QCOMPARE(finished.count(), 0);
+        m_ctrl->importCtrl()->abort();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(list()->rowCount(), 4500);
+        QCOMPARE(topIp(), QString("127.3.17.148"));
+        QCOMPARE(inserted.count(), 2);
+    }
+
     void addRefusesABadPort()
     {
         QSignalSpy finished(m_ctrl.get(), &CMainPageCtrl::addDeviceFinished);
