@@ -43,15 +43,18 @@ Rectangle {
                 height: root.height
                 sourceComponent: column.dlg ? column.dlg : root.table.defaultDlg
                 readonly property var cellValue: root.rowModel ? root.rowModel[column.roleName] : undefined
-                // A cell its loader lets go keeps the values it was given; only a binding of its own
-                // would come back.
-                Binding { target: cell.item; property: "value"; value: cell.cellValue; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
-                Binding { target: cell.item; property: "rowIndex"; value: root.rowIndex; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
-                Binding { target: cell.item; property: "roleName"; value: cell.column.roleName; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
-                Binding { target: cell.item; property: "rowModel"; value: root.rowModel; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
-                Binding { target: cell.item; property: "table"; value: root.table; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
-                Binding { target: cell.item; property: "selected"; value: root.selected; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
-                Binding { target: cell.item; property: "horizontalAlignment"; value: cell.column.horizontalAlignment; when: cell.status === Loader.Ready; restoreMode: Binding.RestoreBinding }
+                // The cell's own bindings, made when it is loaded (a new cell makes its own
+                // again). A Binding element per property made seven objects a cell, and a table
+                // makes a few hundred cells when it first fills.
+                onLoaded: {
+                    item.value = Qt.binding(function() { return cell.cellValue; });
+                    item.rowIndex = Qt.binding(function() { return root.rowIndex; });
+                    item.roleName = Qt.binding(function() { return cell.column.roleName; });
+                    item.rowModel = Qt.binding(function() { return root.rowModel; });
+                    item.table = Qt.binding(function() { return root.table; });
+                    item.selected = Qt.binding(function() { return root.selected; });
+                    item.horizontalAlignment = Qt.binding(function() { return cell.column.horizontalAlignment; });
+                }
             }
         }
     }

@@ -32,8 +32,25 @@ Item {
         elide: Text.ElideRight
     }
 
-    TipArea {
+    MouseArea {
+        id: hover
+        objectName: "cellHover"
         anchors.fill: parent
-        tipText: label.truncated ? label.text : ""
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+    }
+    // A tip is a window, two timers and a score of bindings, and a table shows hundreds of cells:
+    // a cell makes its tip only while the pointer rests on it and its text does not fit.
+    Loader {
+        objectName: "cellTip"
+        active: hover.containsMouse && label.truncated
+        sourceComponent: Component {
+            CorvaneTip {
+                anchorItem: hover
+                tipText: label.text
+            }
+        }
+        // Hovered from then on: the change starts the tip's own delay.
+        onLoaded: item.hovered = Qt.binding(function() { return hover.containsMouse; })
     }
 }

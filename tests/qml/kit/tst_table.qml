@@ -151,6 +151,32 @@ Item {
             cell.destroy();
         }
 
+        // A cell makes its tip only while the pointer rests on it and its text does not fit; the
+        // tip opens after its delay with the whole text and goes with the pointer.
+        function test_cell_tip_data() {
+            return [
+                { tag: "cut text", value: "a model name far too long for a narrow cell", tip: true },
+                { tag: "fitting text", value: "Cam", tip: false }
+            ];
+        }
+        function test_cell_tip(row) {
+            var c = Qt.createComponent("qrc:/src/qml/Common/TableDlg.qml");
+            var cell = c.createObject(top, { value: row.value, x: 610, y: 10, width: 80, height: 30 });
+            var tip = findChild(cell, "cellTip");
+            compare(tip.item, null);
+            mouseMove(cell, 40, 15);
+            tryVerify(function() { return findChild(cell, "cellHover").containsMouse; }, 1000);
+            if (row.tip) {
+                tryVerify(function() { return tip.item !== null && tip.item.shown; }, 5000);
+                compare(tip.item.tipText, row.value);
+                mouseMove(top, 650, 380);
+                tryVerify(function() { return tip.item === null; }, 1000);
+            } else {
+                compare(tip.item, null);
+            }
+            cell.destroy();
+        }
+
         function test_scrolls_to_top_before_rows_change_data() {
             return [
                 { tag: "insert", change: function() { devices.insert(0, { statusRole: -1, modelRole: "New", ipRole: "10.0.1.1", selectedRole: false }); } },
