@@ -67,6 +67,47 @@ bool CDeviceListModel::setData(const QModelIndex& index, const QVariant& value, 
     return true;
 }
 
+int CDeviceListModel::setValues(QVector<int> rows, int role, const QVariant& value)
+{
+    if (!CDeviceInfo::isFieldRole(role))
+        return 0;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    int written = 0;
+    int first = -1;
+    int last = -1;
+    const auto announce = [&] {
+        if (first >= 0)
+            emit dataChanged(index(first), index(last), {role});
+        first = -1;
+    };
+    // Every row is written before any run is announced, so that whoever hears of the first run
+    // already reads the whole batch.
+    for (const int row : qAsConst(rows)) {
+        if (row < 0 || size_t(row) >= m_devices.size() || !m_devices[size_t(row)])
+            continue;
+        m_devices[size_t(row)]->setValue(role, value);
+        ++written;
+    }
+    if (written == 0)
+        return 0;
+    if (role == CDeviceInfo::macRole)
+        m_macRowsValid = false;
+    m_addressRows.remove(role);
+    for (const int row : qAsConst(rows)) {
+        if (row < 0 || size_t(row) >= m_devices.size() || !m_devices[size_t(row)])
+            continue;
+        if (first >= 0 && row == last + 1) {
+            last = row;
+            continue;
+        }
+        announce();
+        first = last = row;
+    }
+    announce();
+    return written;
+}
+
 QMap<int, QVariant> CDeviceListModel::itemData(const QModelIndex& index) const
 {
     QMap<int, QVariant> roles = QAbstractListModel::itemData(index);

@@ -20,6 +20,9 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // setData of one field role to many rows, announced once per run of adjacent rows; rows out
+    // of range are skipped. The number of rows written.
+    int setValues(QVector<int> rows, int role, const QVariant& value);
     QMap<int, QVariant> itemData(const QModelIndex& index) const override;
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;

@@ -113,22 +113,39 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
             rows.append(row);
     }
 
-    QVariantList newJobs;
+    QList<int> taken;
     for (const int row : qAsConst(rows)) {
         const int status = valueAt(row, CDeviceInfo::statusRole).toInt();
-        const bool take = preAuth ? status == Empty : (status != Success && status != Testing);
-        if (!take)
-            continue;
+        if (preAuth ? status == Empty : (status != Success && status != Testing))
+            taken.append(row);
+    }
+    // A site's pre-test takes twenty thousand rows: written row by row, each of the three values
+    // was announced through every view on its own.
+    auto* writable = qobject_cast<CDeviceSortFilterModel*>(m_model.data());
+    const QVector<int> takenRows(taken.begin(), taken.end());
+    if (writable) {
+        writable->beginBatchWrite();
+        const bool batched =
+            writable->setValueAtRows(takenRows, CDeviceInfo::statusRole, int(Testing)) &&
+            writable->setValueAtRows(takenRows, CDeviceInfo::usernameRole, username) &&
+            writable->setValueAtRows(takenRows, CDeviceInfo::passwordRole, password);
+        writable->endBatchWrite();
+        if (!batched)
+            writable = nullptr;
+    }
+    QVariantList newJobs;
+    for (const int row : qAsConst(taken)) {
         const QModelIndex index = m_model->index(row, 0);
-        m_model->setData(index, int(Testing), CDeviceInfo::statusRole);
-        m_model->setData(index, username, CDeviceInfo::usernameRole);
-        m_model->setData(index, password, CDeviceInfo::passwordRole);
-
-        const QString alias = index.data(CDeviceInfo::aliasIpRole).toString();
+        if (!writable) {
+            m_model->setData(index, int(Testing), CDeviceInfo::statusRole);
+            m_model->setData(index, username, CDeviceInfo::usernameRole);
+            m_model->setData(index, password, CDeviceInfo::passwordRole);
+        }
+        const QString alias = valueAt(row, CDeviceInfo::aliasIpRole).toString();
         const QString address =
-            alias.isEmpty() ? index.data(CDeviceInfo::ipRole).toString() : alias;
-        const int httpPort = index.data(CDeviceInfo::httpPortRole).toInt();
-        const int httpsPort = index.data(CDeviceInfo::httpsPortRole).toInt();
+            alias.isEmpty() ? valueAt(row, CDeviceInfo::ipRole).toString() : alias;
+        const int httpPort = valueAt(row, CDeviceInfo::httpPortRole).toInt();
+        const int httpsPort = valueAt(row, CDeviceInfo::httpsPortRole).toInt();
         CRequestContext request;
         request.setIp(address);
         request.setUsername(username);

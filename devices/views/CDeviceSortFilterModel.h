@@ -58,6 +58,13 @@ public:
     // The source row behind a row of this view; -1 outside the view.
     int sourceRowOf(int row) const;
 
+    // setData of value under role to many rows of this view, announced once per run of adjacent
+    // source rows instead of row by row through every layer: into the appended layer that stores
+    // the role (rows a layer between refuses through acceptsWrite are left alone), or for a field
+    // role into the device list's records. False, with nothing written, where the source is not a
+    // stack of appended layers over a device list: write row by row then.
+    bool setValueAtRows(const QVector<int>& rows, int role, const QVariant& value);
+
     // Bracket a write of one role to many rows (selecting all of them, say). The rows are still
     // announced as they change; views over this one that would re-examine every changed row on
     // its own may instead wait for the end and re-filter once. Pairs may nest.

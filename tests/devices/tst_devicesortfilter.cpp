@@ -520,6 +520,62 @@ private slots:
         QCOMPARE(viewColumn(sorted, CDeviceInfo::ipRole), (QStringList{"10.0.0.10", "10.0.0.100"}));
     }
 
+    // One write of a role to many view rows lands where setData row by row would put it, and
+    // is announced once per run of adjacent source rows by the model that stores it. The view is
+    // sorted by address: 10.0.0.5 (source row 2), 10.0.0.6 (3, a switch: never selectable),
+    // 172.16.0.1 (4), 192.168.1.9 (1), 192.168.1.10 (0).
+    void valuesToManyRows_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVector<int>>("rows");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QStringList>("column");
+        QTest::addColumn<int>("announced");
+
+        QTest::newRow("a record's field, one run below")
+            << int(CDeviceInfo::usernameRole) << QVariant("admin") << QVector<int>{0, 1, 3}
+            << "list" << QStringList{"admin", "admin", "", "admin", ""} << 1;
+        QTest::newRow("a stored role, two runs below")
+            << int(CDeviceInfo::statusRole) << QVariant(104) << QVector<int>{4, 0} << "status"
+            << QStringList{"104", "-1", "-1", "-1", "104"} << 2;
+        QTest::newRow("a row a layer between refuses")
+            << int(CDeviceInfo::selectedRole) << QVariant(true) << QVector<int>{1, 2} << "selected"
+            << QStringList{"false", "false", "true", "false", "false"} << 1;
+        QTest::newRow("rows outside the view")
+            << int(CDeviceInfo::passwordRole) << QVariant("pw") << QVector<int>{7, -1, 4} << "list"
+            << QStringList{"", "", "", "", "pw"} << 1;
+    }
+
+    void valuesToManyRows()
+    {
+        QFETCH(int, role);
+        QFETCH(QVariant, value);
+        QFETCH(QVector<int>, rows);
+        QFETCH(QString, store);
+        QFETCH(QStringList, column);
+        QFETCH(int, announced);
+
+        view()->sortByRole(QStringLiteral("ipRole"));
+        const QHash<QString, QAbstractItemModel*> stores{{"list", m_chain->listModel()},
+                                                         {"status", m_chain->statusModel()},
+                                                         {"selected", m_chain->selectedModel()}};
+        QSignalSpy changed(stores.value(store), &QAbstractItemModel::dataChanged);
+        QVERIFY(view()->setValueAtRows(rows, role, value));
+        QCOMPARE(viewColumn(*view(), role), column);
+        QCOMPARE(changed.count(), announced);
+    }
+
+    void valuesToManyRowsNeedLayers()
+    {
+        QStandardItemModel source;
+        source.appendRow(new QStandardItem);
+        CDeviceSortFilterModel view;
+        view.setSourceModel(&source);
+        QVERIFY(!view.setValueAtRows({0}, CDeviceInfo::usernameRole, QStringLiteral("admin")));
+        QCOMPARE(view.index(0, 0).data(CDeviceInfo::usernameRole), QVariant());
+    }
+
     void numSelectedCountsVisibleRows()
     {
         QSignalSpy selectedChanged(view(), &CDeviceSortFilterModel::numSelectedChanged);
