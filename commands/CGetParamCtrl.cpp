@@ -1,9 +1,9 @@
 #include "CGetParamCtrl.h"
 
 CGetParamCtrl::CGetParamCtrl(QObject* parent)
-    : QObject(parent), m_client(std::make_shared<CThreadedHttpClient>())
+    : QObject(parent), m_client(std::make_shared<CHttpClient2>())
 {
-    connect(m_client.get(), &CThreadedHttpClient::cmdReply, this, &CGetParamCtrl::OnReply);
+    connect(m_client.get(), &CHttpClient2::cmdReply, this, &CGetParamCtrl::OnReply);
 }
 
 CGetParamCtrl::~CGetParamCtrl()

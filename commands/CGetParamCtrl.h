@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CHttpClient2.h"
-#include "CThreadedHttpClient.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,7 +18,7 @@ public:
     int Timeout() const { return m_timeoutMs; }
     QString Path() const { return m_path; }
     QStringList Parameters() const { return m_parameters; }
-    std::shared_ptr<CThreadedHttpClient> Client() const { return m_client; }
+    std::shared_ptr<CHttpClient2> Client() const { return m_client; }
 
 public slots:
     virtual void Start(const QVariantList& contexts);
@@ -44,9 +43,7 @@ private:
     QString m_path = QStringLiteral("/cgi-bin/admin/getparam.cgi");
     QStringList m_parameters;
     int m_timeoutMs = 60000;
-    // On a thread of its own: a thousand devices' requests and replies cost the window's thread
-    // nothing but the answers.
-    std::shared_ptr<CThreadedHttpClient> m_client;
+    std::shared_ptr<CHttpClient2> m_client;
     int m_replies = 0;
     // Replies the current run waits for. Only the number is kept: the contexts of a site's
     // worth of devices would stay in memory until the next run.

@@ -1,9 +1,9 @@
 #include "CSetParamCtrl.h"
 
 CSetParamCtrl::CSetParamCtrl(QObject* parent)
-    : QObject(parent), m_client(std::make_shared<CThreadedHttpClient>())
+    : QObject(parent), m_client(std::make_shared<CHttpClient2>())
 {
-    connect(m_client.get(), &CThreadedHttpClient::cmdReply, this, &CSetParamCtrl::cameraReplied);
+    connect(m_client.get(), &CHttpClient2::cmdReply, this, &CSetParamCtrl::cameraReplied);
 }
 
 CSetParamCtrl::~CSetParamCtrl()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CHttpClient2.h"
-#include "CThreadedHttpClient.h"
 
 #include <QObject>
 #include <memory>
@@ -16,7 +15,7 @@ public:
 
     int Timeout() const { return m_timeoutMs; }
     QString Path() const { return m_path; }
-    std::shared_ptr<CThreadedHttpClient> Client() const { return m_client; }
+    std::shared_ptr<CHttpClient2> Client() const { return m_client; }
 
 public slots:
     virtual void Start(const QVariantList& contexts);
@@ -34,9 +33,7 @@ protected slots:
                        const QVariant& response);
 
 private:
-    // On a thread of its own: a thousand devices' requests and replies cost the window's thread
-    // nothing but the answers.
-    std::shared_ptr<CThreadedHttpClient> m_client;
+    std::shared_ptr<CHttpClient2> m_client;
     QVariantList m_contexts;
     QString m_path = QStringLiteral("/cgi-bin/admin/setparam.cgi");
     int m_timeoutMs = 60000;

@@ -116,20 +116,6 @@ void CThreadedHttpClient::SendGet(const QVariantList& contexts, const QString& p
     });
 }
 
-void CThreadedHttpClient::SendGetRequests(const QVariantList& contexts)
-{
-    SettleOutstanding();
-    const QVariantList ticketed = Ticketed(contexts);
-    OnWorker([ticketed](CHttpClient2& client) { client.SendGetRequests(ticketed); });
-}
-
-void CThreadedHttpClient::SendPost(const QVariantList& contexts, const QString& path)
-{
-    SettleOutstanding();
-    const QVariantList ticketed = Ticketed(contexts);
-    OnWorker([ticketed, path](CHttpClient2& client) { client.SendPost(ticketed, path); });
-}
-
 void CThreadedHttpClient::SendUpload(const QVariantList& contexts, const QString& path,
                                      const QString& partName)
 {

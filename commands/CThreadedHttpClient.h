@@ -37,8 +37,6 @@ public:
 
 public slots:
     void SendGet(const QVariantList& contexts, const QString& path, const QStringList& parameters);
-    void SendGetRequests(const QVariantList& contexts);
-    void SendPost(const QVariantList& contexts, const QString& path);
     void SendUpload(const QVariantList& contexts, const QString& path, const QString& partName);
     // The body is handed over: it must have no parent. It moves to the worker thread and is
     // released with its request there.

@@ -23,7 +23,6 @@ const QString kFirstIp = QStringLiteral("127.0.21.1");
 const int kDevices = 10;
 const QString kGetParam = QStringLiteral("/cgi-bin/admin/getparam.cgi");
 const QString kUpload = QStringLiteral("/cgi-bin/admin/upload_zapk.cgi");
-const QString kSetParam = QStringLiteral("/cgi-bin/admin/setparam.cgi");
 
 QString deviceIp(int i)
 {
@@ -117,55 +116,37 @@ void TestThreadedHttpClient::deviceBehaviour_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QJsonObject>("state");
-    QTest::addColumn<QString>("send");
+    QTest::addColumn<bool>("upload");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("https");
     QTest::addColumn<int>("timeoutMs");
     QTest::addColumn<int>("result");
 
     const QJsonObject none;
-    QTest::newRow("read") << "none" << none << "get"
-                          << "ardmere1" << false << 10000 << int(CHttpClient2::eSuccess);
-    QTest::newRow("each its own read")
-        << "none" << none << "own get"
-        << "ardmere1" << false << 10000 << int(CHttpClient2::eSuccess);
-    QTest::newRow("write") << "none" << none << "post"
-                           << "ardmere1" << false << 10000 << int(CHttpClient2::eSuccess);
-    QTest::newRow("write with a wrong password")
-        << "none" << none << "post"
-        << "wrong" << false << 10000 << int(CHttpClient2::eAuthFail);
-    QTest::newRow("write to a silent device")
-        << "silent" << none << "post"
-        << "ardmere1" << false << 800 << int(CHttpClient2::eTimeout);
-    QTest::newRow("upload") << "none" << none << "upload"
-                            << "ardmere1" << false << 10000 << int(CHttpClient2::eSuccess);
+    QTest::newRow("read") << "none" << none << false << "ardmere1" << false << 10000
+                          << int(CHttpClient2::eSuccess);
+    QTest::newRow("upload") << "none" << none << true << "ardmere1" << false << 10000
+                            << int(CHttpClient2::eSuccess);
     QTest::newRow("upload over https")
-        << "none" << none << "upload"
-        << "ardmere1" << true << 10000 << int(CHttpClient2::eSuccess);
-    QTest::newRow("upload redirected once")
-        << "redirect-once" << none << "upload"
-        << "ardmere1" << false << 10000 << int(CHttpClient2::eSuccess);
-    QTest::newRow("upload redirected twice")
-        << "redirect-loop" << none << "upload"
-        << "ardmere1" << false << 10000 << int(CHttpClient2::eMoved);
+        << "none" << none << true << "ardmere1" << true << 10000 << int(CHttpClient2::eSuccess);
+    QTest::newRow("upload redirected once") << "redirect-once" << none << true << "ardmere1"
+                                            << false << 10000 << int(CHttpClient2::eSuccess);
+    QTest::newRow("upload redirected twice") << "redirect-loop" << none << true << "ardmere1"
+                                             << false << 10000 << int(CHttpClient2::eMoved);
     QTest::newRow("upload to a device in first use")
-        << "none" << QJsonObject{{"firstUse", true}} << "upload"
-        << "ardmere1" << false << 10000 << int(CHttpClient2::eNeedToSetPassword);
+        << "none" << QJsonObject{{"firstUse", true}} << true << "ardmere1" << false << 10000
+        << int(CHttpClient2::eNeedToSetPassword);
     // Credentials are offered once: a wrong password ends the request instead of looping.
     QTest::newRow("upload with a wrong password")
-        << "none" << none << "upload"
-        << "wrong" << false << 10000 << int(CHttpClient2::eAuthFail);
+        << "none" << none << true << "wrong" << false << 10000 << int(CHttpClient2::eAuthFail);
     QTest::newRow("upload to a device refusing every login")
-        << "auth-reject" << none << "upload"
-        << "ardmere1" << false << 10000 << int(CHttpClient2::eAuthFail);
+        << "auth-reject" << none << true << "ardmere1" << false << 10000
+        << int(CHttpClient2::eAuthFail);
     QTest::newRow("upload to a silent device")
-        << "silent" << none << "upload"
-        << "ardmere1" << false << 800 << int(CHttpClient2::eTimeout);
-    QTest::newRow("upload to nobody")
-        << "offline" << none << "upload"
-        << "ardmere1" << false << 10000 << int(CHttpClient2::eNetworkError);
-    QTest::newRow("upload reset") << "reset" << none << "upload"
-                                  << "ardmere1" << false << 10000
+        << "silent" << none << true << "ardmere1" << false << 800 << int(CHttpClient2::eTimeout);
+    QTest::newRow("upload to nobody") << "offline" << none << true << "ardmere1" << false << 10000
+                                      << int(CHttpClient2::eNetworkError);
+    QTest::newRow("upload reset") << "reset" << none << true << "ardmere1" << false << 10000
                                   << int(CHttpClient2::eNetworkError);
 }
 
@@ -173,7 +154,7 @@ void TestThreadedHttpClient::deviceBehaviour()
 {
     QFETCH(QString, fault);
     QFETCH(QJsonObject, state);
-    QFETCH(QString, send);
+    QFETCH(bool, upload);
     QFETCH(QString, password);
     QFETCH(bool, https);
     QFETCH(int, timeoutMs);
@@ -196,30 +177,17 @@ void TestThreadedHttpClient::deviceBehaviour()
     if (https)
         ctx["httpPort"] = 0;
     ctx["filePath"] = file;
-    if (send == QLatin1String("upload")) {
+    if (upload)
         client.SendUpload({ctx}, kUpload, QStringLiteral("uploadZapk"));
-    } else if (send == QLatin1String("post")) {
-        ctx["data"] = QByteArray("system_hostname=threaded");
-        client.SendPost({ctx}, kSetParam);
-    } else if (send == QLatin1String("own get")) {
-        ctx["getPath"] = kGetParam;
-        ctx["parameters"] = QStringList{QStringLiteral("system_hostname")};
-        client.SendGetRequests({ctx});
-    } else {
+    else
         client.SendGet({ctx}, kGetParam, {QStringLiteral("system_hostname")});
-    }
     QCOMPARE(client.PendingCount(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 15000);
     QCOMPARE(replies.at(0).at(0).toString(), QStringLiteral("camera"));
     QCOMPARE(int(replies.at(0).at(1).value<CHttpClient2::ENetworkError>()), result);
     QCOMPARE(threads, QList<QThread*>{QThread::currentThread()});
     QCOMPARE(client.PendingCount(), 0);
-    if (send == QLatin1String("post") && result == CHttpClient2::eSuccess) {
-        const QJsonObject last = m_sim.lastReceived(deviceIp(0)).last().toObject();
-        QCOMPARE(last.value("path").toString().endsWith(kSetParam), true);
-        QCOMPARE(last.value("body").toString(), QStringLiteral("system_hostname=threaded"));
-    }
-    if (send == QLatin1String("upload") && result == CHttpClient2::eSuccess) {
+    if (upload && result == CHttpClient2::eSuccess) {
         // The whole file went out, from its start also after a redirect.
         const QJsonObject last = m_sim.lastReceived(deviceIp(0)).last().toObject();
         QCOMPARE(last.value("path").toString().endsWith(kUpload), true);
