@@ -16,13 +16,13 @@
 
 namespace mainpagetest {
 
-inline void writeSettings(const QByteArray& extra = QByteArray())
+inline void writeSettings(const QByteArray& extra = QByteArray(), int importTimeoutMs = 2500)
 {
     QFile file(settingsFilePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[General]\nauthorizeTimeoutMs=2500\ngetSDCardStatusTimeoutMs=2500\n"
-               "ImportDeviceTimeout=2500\nsearchTimeMs=1500\n" +
-               extra);
+               "ImportDeviceTimeout=" +
+               QByteArray::number(importTimeoutMs) + "\nsearchTimeMs=1500\n" + extra);
 }
 
 inline std::shared_ptr<CDeviceInfo> record(const QString& ip, bool discovered = false)

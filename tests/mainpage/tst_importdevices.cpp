@@ -270,6 +270,15 @@ private slots:
             fileOrder.append(ip);
             csv += "a,b," + ip.toUtf8() + ",8080,8443\n";
         }
+        // Thousands of answers need more than the fixture's short time limit under the
+        // sanitizers; the controller reads it when it is made.
+        struct RestoreSettings
+        {
+            ~RestoreSettings() { writeSettings(); }
+        } restore;
+        writeSettings({}, 60000);
+        m_ctrl = std::make_unique<CMainPageCtrl>();
+        m_ctrl->authorizeCtrl()->authorize("root", "ardmere1", true);
         list()->ResetList({record("127.0.51.9")});
         QSignalSpy inserted(list(), &QAbstractItemModel::rowsInserted);
         QSignalSpy finished(m_ctrl.get(), &CMainPageCtrl::importDevicesFinished);
