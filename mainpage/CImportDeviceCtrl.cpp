@@ -197,7 +197,9 @@ void CImportDeviceCtrl::query(const QVariantList& jobs)
         job.httpPort = request.httpPort();
         job.httpsPort = request.httpsPort();
         // The first job with a tag takes its replies, as a walk from the start would find it.
-        m_jobByTag.insert(request.row().toString(), int(m_jobs.size()));
+        const QString tag = request.row().toString();
+        if (!m_jobByTag.contains(tag))
+            m_jobByTag.insert(tag, int(m_jobs.size()));
         m_jobs.push_back(std::move(job));
     }
     m_client->SendGet(jobs, QStringLiteral("/cgi-bin/admin/getparam.cgi"),
