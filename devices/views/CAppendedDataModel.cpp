@@ -30,6 +30,15 @@ const QVariant* CAppendedDataModel::storedValue(const QModelIndex& index) const
     return m_values[size_t(row)].get();
 }
 
+QModelIndex CAppendedDataModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (!m_overDeviceList)
+        return QIdentityProxyModel::index(row, column, parent);
+    if (parent.isValid() || row < 0 || column != 0 || size_t(row) >= m_values.size())
+        return {};
+    return createIndex(row, column);
+}
+
 QVariant CAppendedDataModel::data(const QModelIndex& index, int role) const
 {
     if (role == m_role) {
@@ -151,6 +160,7 @@ void CAppendedDataModel::setSourceModel(QAbstractItemModel* newSource)
     m_sourceConnections.clear();
 
     m_values.clear();
+    m_overDeviceList = deviceListBelow(newSource) != nullptr;
     if (newSource) {
         m_values.resize(size_t(newSource->rowCount()));
         // Connected before the base class connects its own handlers, so the stored values are

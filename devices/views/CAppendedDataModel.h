@@ -25,6 +25,9 @@ public:
                        QObject* parent = nullptr);
     ~CAppendedDataModel() override;
 
+    // Over the device list the rows are flat and counted here, so an index is made at once
+    // instead of by every layer below: a sort asks for two per comparison.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -74,5 +77,6 @@ private:
     int m_role;
     QVariant m_defaultValue;
     std::deque<std::shared_ptr<QVariant>> m_values;
+    bool m_overDeviceList = false;
     QList<QMetaObject::Connection> m_sourceConnections;
 };

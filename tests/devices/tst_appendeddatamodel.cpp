@@ -339,6 +339,48 @@ private slots:
         QCOMPARE(status.index(0, 0).data(CDeviceInfo::statusRole), QVariant(104));
     }
 
+    // A stack over the device list makes its indexes itself; one over another kind of model
+    // leaves it to the source. Either way an index exists only for a row the list has now.
+    void indexesOfAStack_data()
+    {
+        QTest::addColumn<bool>("overDeviceList");
+        QTest::newRow("over the device list") << true;
+        QTest::newRow("over a string list") << false;
+    }
+
+    void indexesOfAStack()
+    {
+        QFETCH(bool, overDeviceList);
+        CDeviceListModel list;
+        QStringListModel strings;
+        CAppendedDataModel selected("selectedRole", CDeviceInfo::selectedRole, false);
+        CAppendedDataModel status("statusRole", CDeviceInfo::statusRole, -1);
+        if (overDeviceList)
+            selected.setSourceModel(&list);
+        else
+            selected.setSourceModel(&strings);
+        status.setSourceModel(&selected);
+        if (overDeviceList)
+            list.PushFrontToList(devices({"10.0.0.1", "10.0.0.2", "10.0.0.3"}));
+        else
+            strings.setStringList({"10.0.0.1", "10.0.0.2", "10.0.0.3"});
+        const int textRole = overDeviceList ? int(CDeviceInfo::ipRole) : int(Qt::DisplayRole);
+
+        QCOMPARE(status.index(2, 0).data(textRole), QVariant(QStringLiteral("10.0.0.3")));
+        QCOMPARE(status.mapToSource(status.index(1, 0)), selected.index(1, 0));
+        for (const auto& [row, column] : {std::pair{3, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            QVERIFY2(!status.index(row, column).isValid(),
+                     qPrintable(QStringLiteral("%1,%2").arg(row).arg(column)));
+        QVERIFY(!status.index(0, 0, status.index(1, 0)).isValid());
+
+        if (overDeviceList)
+            list.removeRows(0, 1);
+        else
+            strings.removeRows(0, 1);
+        QVERIFY(!status.index(2, 0).isValid());
+        QCOMPARE(status.index(1, 0).data(textRole), QVariant(QStringLiteral("10.0.0.3")));
+    }
+
     // Firmware identification strings and whether the row may be selected, with recorders off
     // and on.
     void selectable_data()

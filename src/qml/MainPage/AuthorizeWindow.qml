@@ -12,6 +12,9 @@ CorvaneWindow {
     objectName: "authorizeWindow"
 
     property var deviceModel: null
+    // The pager follows the view only while the window is open: a hidden list would rebuild the
+    // view's whole mapping each time the main table is sorted or filtered.
+    property bool paging: false
     readonly property int count: deviceModel ? deviceModel.count : 0
     // Set just before the page closes the window because the work is done.
     property bool completed: false
@@ -28,6 +31,7 @@ CorvaneWindow {
     defaultFocusItem: userInput
 
     function open() {
+        paging = true;
         completed = false;
         handOver = false;
         pager.currentIndex = 0;
@@ -46,6 +50,7 @@ CorvaneWindow {
     onVisibleChanged: {
         if (visible)
             return;
+        paging = false;
         if (!completed && !handOver)
             dismissed();
         completed = false;
@@ -65,7 +70,7 @@ CorvaneWindow {
             y: 16
             width: parent.width - 40
             height: 84
-            model: root.deviceModel
+            model: root.paging ? root.deviceModel : null
             hostWindow: root.hostWindow
         }
 

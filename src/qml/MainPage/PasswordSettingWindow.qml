@@ -11,6 +11,9 @@ CorvaneWindow {
     objectName: "passwordSettingWindow"
 
     property var deviceModel: null
+    // The pager follows the view only while the window is open: a hidden list would rebuild the
+    // view's whole mapping each time the main table is sorted or filtered.
+    property bool paging: false
     property var policyCheck: null
     // The main page controller, which reads a device's password policy.
     property var pageCtrl: null
@@ -38,6 +41,7 @@ CorvaneWindow {
     }
 
     function open() {
+        paging = true;
         applied = false;
         newPasswordInput.text = "";
         confirmPasswordInput.text = "";
@@ -62,6 +66,7 @@ CorvaneWindow {
     onVisibleChanged: {
         if (visible)
             return;
+        paging = false;
         hint.showing = false;
         if (!applied)
             dismissed();
@@ -84,7 +89,7 @@ CorvaneWindow {
             y: 16
             width: parent.width - 40
             height: 84
-            model: root.deviceModel
+            model: root.paging ? root.deviceModel : null
             hostWindow: root.hostWindow
             // Asking blocks until the device answers, so only for a page the user turned to.
             onCurrentIndexChanged: {
