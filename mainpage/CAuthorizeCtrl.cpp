@@ -43,6 +43,8 @@ CAuthorizeCtrl::CAuthorizeCtrl(QObject* parent)
             &CAuthorizeCtrl::handleGetSDCardStatus);
     connect(m_passwordSetter, &CSetDevicesCtrl::allCmdSent, this,
             &CAuthorizeCtrl::onNewPasswordSent);
+    m_sliceTimer.setInterval(kSliceGapMs);
+    connect(&m_sliceTimer, &QTimer::timeout, this, &CAuthorizeCtrl::sendNextSlice);
 }
 
 CAuthorizeCtrl::~CAuthorizeCtrl()
@@ -64,16 +66,27 @@ void CAuthorizeCtrl::preTest()
 
 RoleMap CAuthorizeCtrl::jobMatchMap(const QVariantMap& job)
 {
-    RoleMap match;
-    const int addressRole = job.value(QStringLiteral("isAliasIp")).toBool()
-                                ? CDeviceInfo::aliasIpRole
-                                : CDeviceInfo::ipRole;
     const CRequestContext request(job);
-    match.insert(addressRole, request.ip());
-    match.insert(CDeviceInfo::httpPortRole, int(request.httpPort()));
-    match.insert(CDeviceInfo::usernameRole, request.username());
-    match.insert(CDeviceInfo::passwordRole, request.password());
+    return matchMapOf(request.ip(), job.value(QStringLiteral("isAliasIp")).toBool(),
+                      int(request.httpPort()), request.username(), request.password());
+}
+
+RoleMap CAuthorizeCtrl::matchMapOf(const QString& address, bool isAliasIp, int httpPort,
+                                   const QString& username, const QString& password)
+{
+    RoleMap match;
+    match.insert(isAliasIp ? CDeviceInfo::aliasIpRole : CDeviceInfo::ipRole, address);
+    match.insert(CDeviceInfo::httpPortRole, httpPort);
+    match.insert(CDeviceInfo::usernameRole, username);
+    match.insert(CDeviceInfo::passwordRole, password);
     return match;
+}
+
+QString CAuthorizeCtrl::rowTextOf(const QString& address, int httpPort, int httpsPort)
+{
+    // The row is a text naming the device: the replies find their job by it.
+    return address + QLatin1Char('_') + QString::number(httpPort) + QLatin1Char('_') +
+           QString::number(httpsPort);
 }
 
 void CAuthorizeCtrl::authorize(const QString& username, const QString& password, bool preAuth)
@@ -133,7 +146,8 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
         if (!batched)
             writable = nullptr;
     }
-    QVariantList newJobs;
+    Plan plan{username, password, preAuth, {}, 0};
+    plan.jobs.reserve(size_t(taken.size()));
     for (const int row : qAsConst(taken)) {
         const QModelIndex index = m_model->index(row, 0);
         if (!writable) {
@@ -141,33 +155,91 @@ void CAuthorizeCtrl::authorize(const QString& username, const QString& password,
             m_model->setData(index, username, CDeviceInfo::usernameRole);
             m_model->setData(index, password, CDeviceInfo::passwordRole);
         }
+        PlannedJob job;
         const QString alias = valueAt(row, CDeviceInfo::aliasIpRole).toString();
-        const QString address =
-            alias.isEmpty() ? valueAt(row, CDeviceInfo::ipRole).toString() : alias;
-        const int httpPort = valueAt(row, CDeviceInfo::httpPortRole).toInt();
-        const int httpsPort = valueAt(row, CDeviceInfo::httpsPortRole).toInt();
-        CRequestContext request;
-        request.setIp(address);
-        request.setUsername(username);
-        request.setPassword(password);
-        request.setHttpPort(httpPort);
-        request.setHttpsPort(httpsPort);
-        // The row is a text naming the device: the replies find their job by it.
-        request.setRow(QStringLiteral("%1_%2_%3").arg(address).arg(httpPort).arg(httpsPort));
-        noteJob(index, request.row().toString(), address, preAuth);
-        QVariantMap job = request.map();
-        job.insert(QStringLiteral("preAuth"), preAuth);
-        job.insert(QStringLiteral("isAliasIp"), !alias.isEmpty());
-        addJob(&m_pendingJobs, job);
-        newJobs.append(job);
+        job.isAliasIp = !alias.isEmpty();
+        job.address = job.isAliasIp ? alias : valueAt(row, CDeviceInfo::ipRole).toString();
+        job.httpPort = valueAt(row, CDeviceInfo::httpPortRole).toInt();
+        job.httpsPort = valueAt(row, CDeviceInfo::httpsPortRole).toInt();
+        if (m_journal && !preAuth)
+            noteJob(index, rowTextOf(job.address, job.httpPort, job.httpsPort), job.address,
+                    preAuth);
+        plan.jobs.push_back(std::move(job));
     }
 
-    if (m_pendingJobs.isEmpty()) {
+    if (m_pendingJobs.isEmpty() && m_plan.done() && plan.jobs.empty()) {
         emit authorizeFinished();
         return;
     }
     m_needPasswordJobs.clear();
-    m_infoClient->SendGet(newJobs, kIdentityPath, kIdentityParameters);
+    // The new batch replaces the one in flight: its unsent jobs end first, as the client ends
+    // the sent ones when the new batch starts.
+    const QVariantList first = takeSlice(&plan);
+    cancelPlan(std::exchange(m_plan, std::move(plan)));
+    m_infoClient->SendGet(first, kIdentityPath, kIdentityParameters);
+    if (m_plan.done())
+        m_sliceTimer.stop();
+    else
+        m_sliceTimer.start();
+}
+
+QVariantList CAuthorizeCtrl::takeSlice(Plan* plan)
+{
+    QVariantList jobs;
+    const size_t end = std::min(plan->jobs.size(), plan->next + size_t(kJobsPerSlice));
+    for (; plan->next < end; ++plan->next) {
+        const PlannedJob& planned = plan->jobs[plan->next];
+        CRequestContext request;
+        request.setIp(planned.address);
+        request.setUsername(plan->username);
+        request.setPassword(plan->password);
+        request.setHttpPort(planned.httpPort);
+        request.setHttpsPort(planned.httpsPort);
+        request.setRow(rowTextOf(planned.address, planned.httpPort, planned.httpsPort));
+        QVariantMap job = request.map();
+        job.insert(QStringLiteral("preAuth"), plan->preAuth);
+        job.insert(QStringLiteral("isAliasIp"), planned.isAliasIp);
+        addJob(&m_pendingJobs, job);
+        jobs.append(job);
+    }
+    if (plan->done())
+        *plan = Plan();
+    return jobs;
+}
+
+void CAuthorizeCtrl::sendNextSlice()
+{
+    if (m_plan.done()) {
+        m_sliceTimer.stop();
+        return;
+    }
+    const QVariantList jobs = takeSlice(&m_plan);
+    if (m_plan.done())
+        m_sliceTimer.stop();
+    CRequestContext identity;
+    identity.setGetPath(kIdentityPath);
+    identity.setParameters(kIdentityParameters);
+    m_infoClient->AddGetCommands(jobs, {QVariant(identity.map())});
+}
+
+void CAuthorizeCtrl::cancelPlan(Plan plan)
+{
+    // What a cancelled request's answer would do (eTimeout), without building the request.
+    const int status =
+        plan.preAuth ? int(PreTestFailed) : codeFor(CHttpClient2::eTimeout, kResultCodes);
+    for (size_t i = plan.next; i < plan.jobs.size(); ++i) {
+        const PlannedJob& planned = plan.jobs[i];
+        RoleMap match = matchMapOf(planned.address, planned.isAliasIp, planned.httpPort,
+                                   plan.username, plan.password);
+        match.insert(CDeviceInfo::statusRole, int(Testing));
+        emit deviceStatusChanged(match, RoleMap{{CDeviceInfo::statusRole, status}});
+        const auto line =
+            m_runLines.constFind(rowTextOf(planned.address, planned.httpPort, planned.httpsPort));
+        if (line != m_runLines.constEnd())
+            m_run.devices[*line].statusCode = status;
+    }
+    if (plan.next < plan.jobs.size())
+        finishIfDone();
 }
 
 void CAuthorizeCtrl::addJob(PendingJobs* jobs, const QVariantMap& job)
@@ -219,8 +291,12 @@ void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& row,
     emit deviceStatusChanged(match, RoleMap{{CDeviceInfo::statusRole, status}});
     if (line != m_runLines.constEnd())
         m_run.devices[*line].statusCode = status;
+    finishIfDone();
+}
 
-    if (!m_pendingJobs.isEmpty())
+void CAuthorizeCtrl::finishIfDone()
+{
+    if (!m_pendingJobs.isEmpty() || !m_plan.done())
         return;
     recordRun(m_aborting);
     emit authorizeFinished();
@@ -251,6 +327,8 @@ void CAuthorizeCtrl::abort()
 {
     // The abort answers every outstanding request at once, the last of them ending the batch.
     m_aborting = true;
+    m_sliceTimer.stop();
+    cancelPlan(std::exchange(m_plan, Plan()));
     m_infoClient->AbortAll();
     m_aborting = false;
     m_infoClient->ClearAccessCache();

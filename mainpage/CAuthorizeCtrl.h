@@ -8,9 +8,11 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <memory>
+#include <vector>
 
 class CCgiGetDevicesCtrl;
 class CGetParamValueCtrl;
@@ -82,6 +84,12 @@ public:
     // The role map that finds a job's row: address (alias or normal), HTTP port and credentials.
     static RoleMap jobMatchMap(const QVariantMap& job);
 
+    // A batch's jobs are built and handed to the client this many at a time, a frame apart:
+    // selecting a site starts a pre-test of every device, and building twenty thousand requests
+    // in one go held the window for longer than a frame.
+    static constexpr int kJobsPerSlice = 2000;
+    static constexpr int kSliceGapMs = 20;
+
 signals:
     void deviceStatusChanged(QMap<int, QVariant> from, QMap<int, QVariant> to);
     void deviceInfoFound(QMap<int, QVariant> from, QMap<int, QVariant> to);
@@ -104,6 +112,35 @@ private:
     // Removes and returns the first job whose row is row (none when it is not there).
     static QVariantList takeJob(PendingJobs* jobs, const QString& row);
     void markNeedPasswordRows(E_Test_Conn_Result status);
+
+    // A device of a batch whose job is not built yet: what its row said when the batch began.
+    struct PlannedJob
+    {
+        QString address;
+        int httpPort = 0;
+        int httpsPort = 0;
+        bool isAliasIp = false;
+    };
+    struct Plan
+    {
+        QString username;
+        QString password;
+        bool preAuth = false;
+        std::vector<PlannedJob> jobs;
+        size_t next = 0;
+        bool done() const { return next >= jobs.size(); }
+    };
+    static QString rowTextOf(const QString& address, int httpPort, int httpsPort);
+    static RoleMap matchMapOf(const QString& address, bool isAliasIp, int httpPort,
+                              const QString& username, const QString& password);
+    // Builds the plan's next jobs (at most kJobsPerSlice), adds them to the pending jobs and
+    // returns them for the client.
+    QVariantList takeSlice(Plan* plan);
+    void sendNextSlice();
+    // Ends the jobs of a plan never sent as a cancelled request ends.
+    void cancelPlan(Plan plan);
+    // The batch's end, once no job waits for an answer or to be sent.
+    void finishIfDone();
     // Adds the job's device to the batch's record, beginning the record if none is open.
     void noteJob(const QModelIndex& index, const QString& row, const QString& address,
                  bool preAuth);
@@ -121,6 +158,8 @@ private:
     std::shared_ptr<CHttpClient2> m_infoClient;
     std::shared_ptr<CHttpClient2> m_sdClient;
     PendingJobs m_pendingJobs;
+    Plan m_plan;
+    QTimer m_sliceTimer;
     QVariantList m_foundJobs;
     PendingJobs m_sdPendingJobs;
     CRunJournal* m_journal = nullptr;

@@ -86,7 +86,8 @@ private slots:
     {
         m_journal = std::make_unique<CRunJournal>();
         QVERIFY(m_journal->open(
-            m_journalDir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + ".sqlite")));
+            m_journalDir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + "-" +
+                                  QString::fromLatin1(QTest::currentDataTag()) + ".sqlite")));
         m_ctrl = std::make_unique<CMainPageCtrl>();
         m_ctrl->setJournal(m_journal.get());
     }
@@ -231,6 +232,73 @@ private slots:
         QCOMPARE(runs.at(0).devices.size(), 1);
         QCOMPARE(runs.at(0).devices.at(0).statusCode, 107);
         QCOMPARE(runs.at(0).devices.at(0).statusText, QStringLiteral("Disconnected"));
+    }
+
+    // How many rows of the list hold each status.
+    QMap<int, int> statusCounts() const
+    {
+        QMap<int, int> counts;
+        CDeviceSortFilterModel* view = m_ctrl->chain()->sortFilterModel();
+        for (int row = 0; row < view->rowCount(); ++row)
+            ++counts[view->valueAt(row, CDeviceInfo::statusRole).toInt()];
+        return counts;
+    }
+
+    // A site's batch reaches the client a slice at a time; every device still ends once, with
+    // the status of its answer, of the abort, or of the batch that replaced it.
+    void aSiteIsSentInSlices_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("status");
+        QTest::newRow("answered") << "answered" << int(CAuthorizeCtrl::ServerNotFound);
+        QTest::newRow("aborted") << "aborted" << int(CAuthorizeCtrl::Timeout);
+        QTest::newRow("pre-test replaced") << "replaced" << int(CAuthorizeCtrl::PreTestFailed);
+    }
+
+    void aSiteIsSentInSlices()
+    {
+        QFETCH(QString, ending);
+        QFETCH(int, status);
+        // Nothing listens on the discard port: every request is refused at once.
+        const int devices = 4500;
+        DeviceList list;
+        for (int i = 0; i < devices; ++i) {
+            auto device = record(QStringLiteral("127.0.%1.%2").arg(60 + i / 250).arg(1 + i % 250));
+            device->httpPort = 9;
+            list.push_back(device);
+        }
+        m_ctrl->chain()->listModel()->ResetList(list);
+        QSignalSpy stopped(m_ctrl.get(), &CMainPageCtrl::authorizeStopped);
+        CModelCtrl* selection = m_ctrl->chain()->modelCtrl();
+        if (ending == "replaced") {
+            QVERIFY(selection->selectAll());
+            QTRY_VERIFY(m_ctrl->authorizeCtrl()->infoClient()->PendingCount() > 0);
+        } else {
+            m_ctrl->authorize("root", "ardmere1");
+        }
+        QCOMPARE(statusCounts(), (QMap<int, int>{{int(CAuthorizeCtrl::Testing), devices}}));
+        QVERIFY(m_ctrl->authorizeCtrl()->infoClient()->PendingCount() <=
+                CAuthorizeCtrl::kJobsPerSlice);
+
+        if (ending == "aborted")
+            m_ctrl->abortAllWorkingJobs();
+        else if (ending == "replaced")
+            QVERIFY(selection->select(0));
+        QTRY_COMPARE_WITH_TIMEOUT(statusCounts(), (QMap<int, int>{{status, devices}}), 30000);
+        QTRY_VERIFY(stopped.count() >= 1);
+        QCOMPARE(m_ctrl->authorizeCtrl()->infoClient()->PendingCount(), 0);
+        if (ending == "replaced") {
+            QVERIFY(journalled().isEmpty());
+            return;
+        }
+        const QVector<CJournalRun> runs = journalled();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.at(0).aborted, ending == "aborted");
+        QCOMPARE(runs.at(0).devices.size(), devices);
+        QMap<int, int> journalledCodes;
+        for (const CJournalDevice& device : runs.at(0).devices)
+            ++journalledCodes[device.statusCode];
+        QCOMPARE(journalledCodes, (QMap<int, int>{{status, devices}}));
     }
 
     // Factory-new devices get their first password through factory mode, then are authorized
