@@ -59,6 +59,10 @@ public:
     void SetMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
     // Requests issued and not yet answered, plus those still waiting to be issued.
     int PendingCount() const { return m_pending.size() + m_queue.size(); }
+    // Requests still waiting to be issued.
+    int QueuedCount() const { return m_queue.size(); }
+    // False once the batch's time is up (its outstanding requests then ended as eTimeout).
+    bool BatchTimeRunning() const { return m_timer.isActive(); }
 
 public:
     // Joins GETs to the batch under way without restarting it or its time-out, for a caller

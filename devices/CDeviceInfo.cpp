@@ -177,5 +177,6 @@ void registerDeviceMetaTypes()
     qRegisterMetaType<std::deque<std::shared_ptr<CDeviceInfo>>>(
         "std::deque<std::shared_ptr<CDeviceInfo>>");
     qRegisterMetaType<QMap<int, QVariant>>("QMap<int,QVariant>");
+    qRegisterMetaType<QList<QMap<int, QVariant>>>("QList<QMap<int,QVariant>>");
     qRegisterMetaType<QVector<int>>("QVector<int>");
 }

@@ -97,6 +97,21 @@ void CRoleMapEditor::ModifyModelEntry(const RoleMap& from, const RoleMap& to)
         ModifyModelRow(row, to);
 }
 
+void CRoleMapEditor::ModifyModelEntries(const QList<RoleMap>& from, const RoleMap& to)
+{
+    QVector<int> rows;
+    for (const RoleMap& match : from) {
+        for (int row : matchingRows(match))
+            rows.append(row);
+    }
+    for (auto it = to.constBegin(); it != to.constEnd(); ++it) {
+        if (CAppendedDataModel::setValueAtRows(m_model, rows, it.key(), it.value()))
+            continue;
+        for (int row : qAsConst(rows))
+            ModifyModelRow(row, RoleMap{{it.key(), it.value()}});
+    }
+}
+
 void CRoleMapEditor::FillModelEntry(const RoleMap& from, const RoleMap& to)
 {
     for (int row : matchingRows(from))

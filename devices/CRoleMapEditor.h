@@ -25,6 +25,9 @@ public:
     void FillModelRow(int iSourceRow, const RoleMap& to);
     void ModifyModelEntry(const RoleMap& from, const RoleMap& to);
     void FillModelEntry(const RoleMap& from, const RoleMap& to);
+    // ModifyModelEntry of every match map, each role written to all their rows at once where the
+    // model can take a write of many rows (a stack of appended layers over a device list).
+    void ModifyModelEntries(const QList<RoleMap>& from, const RoleMap& to);
 
     // The rows that match the match map, in row order.
     QList<int> matchingRows(const RoleMap& from) const;

@@ -213,6 +213,17 @@ void CAuthorizeCtrl::sendNextSlice()
         m_sliceTimer.stop();
         return;
     }
+    // Jobs joining a batch whose time is up would have no time limit: they end as its other
+    // outstanding requests did.
+    if (!m_infoClient->BatchTimeRunning()) {
+        m_sliceTimer.stop();
+        cancelPlan(std::exchange(m_plan, Plan()));
+        return;
+    }
+    // The client issues a few dozen requests a turn; jobs it holds unsent gain nothing, and a
+    // batch replaced by the next selection would have to answer each of them.
+    if (m_infoClient->QueuedCount() >= kJobsPerSlice)
+        return;
     const QVariantList jobs = takeSlice(&m_plan);
     if (m_plan.done())
         m_sliceTimer.stop();
@@ -227,19 +238,25 @@ void CAuthorizeCtrl::cancelPlan(Plan plan)
     // What a cancelled request's answer would do (eTimeout), without building the request.
     const int status =
         plan.preAuth ? int(PreTestFailed) : codeFor(CHttpClient2::eTimeout, kResultCodes);
+    // One notice for all of them: a site's worth of single notices queued at once held the window
+    // while the list took them one by one.
+    QList<RoleMap> matches;
+    matches.reserve(int(plan.jobs.size() - plan.next));
     for (size_t i = plan.next; i < plan.jobs.size(); ++i) {
         const PlannedJob& planned = plan.jobs[i];
         RoleMap match = matchMapOf(planned.address, planned.isAliasIp, planned.httpPort,
                                    plan.username, plan.password);
         match.insert(CDeviceInfo::statusRole, int(Testing));
-        emit deviceStatusChanged(match, RoleMap{{CDeviceInfo::statusRole, status}});
+        matches.append(std::move(match));
         const auto line =
             m_runLines.constFind(rowTextOf(planned.address, planned.httpPort, planned.httpsPort));
         if (line != m_runLines.constEnd())
             m_run.devices[*line].statusCode = status;
     }
-    if (plan.next < plan.jobs.size())
-        finishIfDone();
+    if (matches.isEmpty())
+        return;
+    emit devicesStatusChanged(matches, RoleMap{{CDeviceInfo::statusRole, status}});
+    finishIfDone();
 }
 
 void CAuthorizeCtrl::addJob(PendingJobs* jobs, const QVariantMap& job)

@@ -92,6 +92,8 @@ public:
 
 signals:
     void deviceStatusChanged(QMap<int, QVariant> from, QMap<int, QVariant> to);
+    // deviceStatusChanged of many devices at once, for the jobs of a batch that never left.
+    void devicesStatusChanged(QList<QMap<int, QVariant>> from, QMap<int, QVariant> to);
     void deviceInfoFound(QMap<int, QVariant> from, QMap<int, QVariant> to);
     void needToSetPasswordSignal();
     void newPasswordAuthorizeStart();

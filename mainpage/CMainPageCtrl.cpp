@@ -83,6 +83,8 @@ CMainPageCtrl::CMainPageCtrl(QObject* parent)
     for (CAuthorizeCtrl* ctrl : {m_authorizeCtrl, m_unauthorizedCtrl}) {
         connect(ctrl, &CAuthorizeCtrl::deviceStatusChanged, this, &CMainPageCtrl::ModifyModelEntry,
                 Qt::QueuedConnection);
+        connect(ctrl, &CAuthorizeCtrl::devicesStatusChanged, this,
+                &CMainPageCtrl::ModifyModelEntries, Qt::QueuedConnection);
         connect(ctrl, &CAuthorizeCtrl::deviceInfoFound, this, &CMainPageCtrl::FillModelEntry,
                 Qt::QueuedConnection);
     }
@@ -411,6 +413,11 @@ void CMainPageCtrl::FillModelRow(int iSourceRow, QMap<int, QVariant> to)
 void CMainPageCtrl::ModifyModelEntry(QMap<int, QVariant> from, QMap<int, QVariant> to)
 {
     m_roleMaps.ModifyModelEntry(from, to);
+}
+
+void CMainPageCtrl::ModifyModelEntries(QList<QMap<int, QVariant>> from, QMap<int, QVariant> to)
+{
+    m_roleMaps.ModifyModelEntries(from, to);
 }
 
 void CMainPageCtrl::FillModelEntry(QMap<int, QVariant> from, QMap<int, QVariant> to)

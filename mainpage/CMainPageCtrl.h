@@ -111,6 +111,7 @@ private slots:
     void ModifyModelRow(int iSourceRow, QMap<int, QVariant> newData);
     void FillModelRow(int iSourceRow, QMap<int, QVariant> to);
     void ModifyModelEntry(QMap<int, QVariant> from, QMap<int, QVariant> to);
+    void ModifyModelEntries(QList<QMap<int, QVariant>> from, QMap<int, QVariant> to);
     void FillModelEntry(QMap<int, QVariant> from, QMap<int, QVariant> to);
 
 private:

@@ -30,6 +30,47 @@ const QVariant* CAppendedDataModel::storedValue(const QModelIndex& index) const
     return m_values[size_t(row)].get();
 }
 
+bool CAppendedDataModel::setValueAtRows(QAbstractItemModel* top, QVector<int> rows, int role,
+                                        const QVariant& value)
+{
+    // Appended layers keep their source's rows one to one, so a row of top is the same row in
+    // every layer down to the list.
+    QList<CAppendedDataModel*> above;
+    CAppendedDataModel* owner = nullptr;
+    QAbstractItemModel* source = top;
+    while (auto* layer = qobject_cast<CAppendedDataModel*>(source)) {
+        if (layer->appendedRole() == role) {
+            owner = layer;
+            break;
+        }
+        above.append(layer);
+        source = layer->sourceModel();
+    }
+    auto* list = owner ? nullptr : qobject_cast<CDeviceListModel*>(source);
+    if (!owner && (!list || !CDeviceInfo::isFieldRole(role)))
+        return false;
+    const auto refused = [&](int row) {
+        for (CAppendedDataModel* layer : qAsConst(above)) {
+            // A plain appended layer takes every write of another role; building an index of it
+            // would be wasted.
+            if (layer->metaObject() != &CAppendedDataModel::staticMetaObject &&
+                !layer->acceptsWrite(layer->index(row, 0), value, role))
+                return true;
+        }
+        return false;
+    };
+    rows.erase(
+        std::remove_if(rows.begin(), rows.end(), [&](int row) { return row < 0 || refused(row); }),
+        rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (owner)
+        owner->setValues(rows, value);
+    else
+        list->setValues(rows, role, value);
+    return true;
+}
+
 QModelIndex CAppendedDataModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (!m_overDeviceList)

@@ -61,6 +61,13 @@ public:
     // proxy cost far more than the writes.
     int setValues(const QVector<int>& rows, const QVariant& value);
 
+    // setData of value under role to many rows of top (a stack of these layers over a device list,
+    // or the list itself), announced once per run of adjacent rows: into the layer that stores the
+    // role (rows a layer above it refuses through acceptsWrite are left alone), or for a field role
+    // into the list's records. False, with nothing written, for any other model or role.
+    static bool setValueAtRows(QAbstractItemModel* top, QVector<int> rows, int role,
+                               const QVariant& value);
+
 public slots:
     void OnSourceInsertRows(const QModelIndex& parent, int iStart, int iEnd);
     void OnSourceRemoveRows(const QModelIndex& parent, int iStart, int iEnd);

@@ -326,45 +326,11 @@ bool CDeviceSortFilterModel::acceptsSelection(const QModelIndex& index) const
 bool CDeviceSortFilterModel::setValueAtRows(const QVector<int>& rows, int role,
                                             const QVariant& value)
 {
-    // Appended layers keep their source's rows one to one, so a source row of this view is the
-    // same row in every layer down to the list.
-    QList<CAppendedDataModel*> between;
-    CAppendedDataModel* owner = nullptr;
-    QAbstractItemModel* source = sourceModel();
-    while (auto* layer = qobject_cast<CAppendedDataModel*>(source)) {
-        if (layer->appendedRole() == role) {
-            owner = layer;
-            break;
-        }
-        between.append(layer);
-        source = layer->sourceModel();
-    }
-    auto* list = owner ? nullptr : qobject_cast<CDeviceListModel*>(source);
-    if (!owner && (!list || !CDeviceInfo::isFieldRole(role)))
-        return false;
     QVector<int> sourceRows;
     sourceRows.reserve(rows.size());
-    for (const int row : rows) {
-        const int sourceRow = sourceRowOf(row);
-        if (sourceRow < 0)
-            continue;
-        bool writable = true;
-        for (int i = 0; writable && i < between.size(); ++i) {
-            CAppendedDataModel* layer = between.at(i);
-            // A plain appended layer takes every write of another role; building an index of it
-            // (a walk down to the list) would be wasted.
-            if (layer->metaObject() != &CAppendedDataModel::staticMetaObject)
-                writable = layer->acceptsWrite(layer->index(sourceRow, 0), value, role);
-        }
-        if (writable)
-            sourceRows.append(sourceRow);
-    }
-    std::sort(sourceRows.begin(), sourceRows.end());
-    if (owner)
-        owner->setValues(sourceRows, value);
-    else
-        list->setValues(sourceRows, role, value);
-    return true;
+    for (const int row : rows)
+        sourceRows.append(sourceRowOf(row));
+    return CAppendedDataModel::setValueAtRows(sourceModel(), std::move(sourceRows), role, value);
 }
 
 void CDeviceSortFilterModel::resolveLayers() const

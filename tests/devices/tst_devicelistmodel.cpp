@@ -3,6 +3,7 @@
 #include "CAppendedDataModel.h"
 #include "CDeviceListModel.h"
 #include "CRoleMapEditor.h"
+#include "CSelectableRoleModel.h"
 #include "DeviceTestUtil.h"
 
 #include <QAbstractItemModelTester>
@@ -629,6 +630,62 @@ private slots:
         }
     }
 
+    // Many match maps at once, as a cancelled batch reports its devices: each value reaches all
+    // the matched rows, announced once per run of adjacent rows rather than row by row.
+    void modifyManyEntries_data()
+    {
+        QTest::addColumn<RoleMapList>("matches");
+        QTest::addColumn<RoleMap>("values");
+        QTest::addColumn<QStringList>("rows"); // status/SD card of each row afterwards
+        QTest::addColumn<int>("notices");
+        const int ip = CDeviceInfo::ipRole;
+        const int port = CDeviceInfo::httpPortRole;
+        const RoleMap status{{CDeviceInfo::statusRole, 107}};
+        QTest::newRow("adjacent rows in one notice")
+            << RoleMapList{{{ip, "10.0.0.1"}, {port, 80}}, {{ip, "10.0.0.2"}}, {{ip, "10.0.0.3"}}}
+            << status << QStringList{"107/", "107/", "107/", "-1/"} << 1;
+        QTest::newRow("a row matched twice, rows apart")
+            << RoleMapList{{{ip, "10.0.0.1"}}, {{ip, "10.0.0.1"}}} << status
+            << QStringList{"107/", "-1/", "-1/", "107/"} << 2;
+        QTest::newRow("a field into the records")
+            << RoleMapList{{{ip, "10.0.0.2"}}, {{ip, "10.0.0.3"}}}
+            << RoleMap{{CDeviceInfo::sdCardStatusRole, "ok"}}
+            << QStringList{"-1/", "-1/ok", "-1/ok", "-1/"} << 1;
+        QTest::newRow("a layer's role in the match")
+            << RoleMapList{{{ip, "10.0.0.2"}, {CDeviceInfo::statusRole, -1}},
+                           {{ip, "10.0.0.3"}, {CDeviceInfo::statusRole, 5}}}
+            << status << QStringList{"-1/", "107/", "-1/", "-1/"} << 1;
+        QTest::newRow("nothing matched") << RoleMapList{{{ip, "10.0.0.9"}}} << status
+                                         << QStringList{"-1/", "-1/", "-1/", "-1/"} << 0;
+    }
+
+    void modifyManyEntries()
+    {
+        QFETCH(RoleMapList, matches);
+        QFETCH(RoleMap, values);
+        QFETCH(QStringList, rows);
+        QFETCH(int, notices);
+        CAppendedDataModel selected("selectedRole", CDeviceInfo::selectedRole, false);
+        CAppendedDataModel status("statusRole", CDeviceInfo::statusRole, -1);
+        CSelectableRoleModel top;
+        selected.setSourceModel(m_model.get());
+        status.setSourceModel(&selected);
+        top.setSourceModel(&status);
+        m_model->ResetList({device("10.0.0.1", 80), device("10.0.0.2"), device("10.0.0.3"),
+                            device("10.0.0.1", 81)});
+        QSignalSpy changed(&top, &QAbstractItemModel::dataChanged);
+        CRoleMapEditor editor(&top);
+        editor.ModifyModelEntries(matches, values);
+        QStringList seen;
+        for (int row = 0; row < top.rowCount(); ++row) {
+            const QModelIndex idx = top.index(row, 0);
+            seen << idx.data(CDeviceInfo::statusRole).toString() + "/" +
+                        idx.data(CDeviceInfo::sdCardStatusRole).toString();
+        }
+        QCOMPARE(seen, rows);
+        QCOMPARE(changed.count(), notices);
+    }
+
     // A value map that changes the very role it was matched by still updates every matched row.
     void modifyEntryChangingMatchedRole()
     {
@@ -653,8 +710,7 @@ private slots:
         const int alias = CDeviceInfo::aliasIpRole;
         QTest::newRow("nothing changed") << "none" << ip << "10.0.0.3" << QList<int>{2};
         QTest::newRow("address written to") << "set ip" << ip << "10.0.0.1" << QList<int>{0, 1};
-        QTest::newRow("address written away")
-            << "set ip away" << ip << "10.0.0.1" << QList<int>{};
+        QTest::newRow("address written away") << "set ip away" << ip << "10.0.0.1" << QList<int>{};
         QTest::newRow("alias written") << "set alias" << alias << "169.254.0.3" << QList<int>{2};
         QTest::newRow("first row removed") << "remove" << ip << "10.0.0.3" << QList<int>{1};
         QTest::newRow("empty row inserted at the front")

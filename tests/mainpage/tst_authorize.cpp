@@ -253,6 +253,8 @@ private slots:
         QTest::newRow("answered") << "answered" << int(CAuthorizeCtrl::ServerNotFound);
         QTest::newRow("aborted") << "aborted" << int(CAuthorizeCtrl::Timeout);
         QTest::newRow("pre-test replaced") << "replaced" << int(CAuthorizeCtrl::PreTestFailed);
+        // The batch's time is up before its second slice is due: the rest never leave.
+        QTest::newRow("time up") << "timeUp" << int(CAuthorizeCtrl::Timeout);
     }
 
     void aSiteIsSentInSlices()
@@ -270,6 +272,8 @@ private slots:
         m_ctrl->chain()->listModel()->ResetList(list);
         QSignalSpy stopped(m_ctrl.get(), &CMainPageCtrl::authorizeStopped);
         CModelCtrl* selection = m_ctrl->chain()->modelCtrl();
+        if (ending == "timeUp")
+            m_ctrl->authorizeCtrl()->infoClient()->SetTimeout(1);
         if (ending == "replaced") {
             QVERIFY(selection->selectAll());
             QTRY_VERIFY(m_ctrl->authorizeCtrl()->infoClient()->PendingCount() > 0);
@@ -284,6 +288,19 @@ private slots:
             m_ctrl->abortAllWorkingJobs();
         else if (ending == "replaced")
             QVERIFY(selection->select(0));
+        if (ending == "timeUp") {
+            // Requests of the first slice may be refused before the time is up.
+            const auto ended = [&] {
+                const QMap<int, int> counts = statusCounts();
+                return counts.value(status) + counts.value(int(CAuthorizeCtrl::ServerNotFound)) ==
+                       devices;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(ended(), 30000);
+            QVERIFY2(statusCounts().value(status) >= devices - CAuthorizeCtrl::kJobsPerSlice,
+                     qPrintable(QString::number(statusCounts().value(status))));
+            QTRY_VERIFY(stopped.count() >= 1);
+            return;
+        }
         QTRY_COMPARE_WITH_TIMEOUT(statusCounts(), (QMap<int, int>{{status, devices}}), 30000);
         QTRY_VERIFY(stopped.count() >= 1);
         QCOMPARE(m_ctrl->authorizeCtrl()->infoClient()->PendingCount(), 0);
