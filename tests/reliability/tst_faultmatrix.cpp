@@ -28,6 +28,7 @@
 #include "CImportDeviceCtrl.h"
 #include "CMainDeviceChain.h"
 #include "CMainPageCtrl.h"
+#include "CMemoryTrimmer.h"
 #include "CModelCtrl.h"
 #include "COptionList.h"
 #include "CRebootPageCtrl.h"
@@ -67,10 +68,16 @@ const int kRestartMs = 300;
 // A generous bound on one operation, well above its time-outs, retries and waits together.
 const int kOperationBoundMs = 60000;
 // The client drops a reply above 64 MiB. An endless body read without that cap would grow by
-// hundreds of MB a second until the time-out, on each of several replies at once; with it the
-// peak has been measured at 300-600 MB above the start (docs/fault-matrix.md), so this bound
-// catches a lost cap, not the last hundred MB.
+// hundreds of MB a second until the time-out, on each of several replies at once. With the
+// program's memory policy and trimmer the peak has grown by 181-323 MB (docs/fault-matrix.md),
+// nearly all of it in the debug export, whose four downloads from the endless device may each
+// reach the cap at once. The sanitizers bring an allocator of their own, which keeps freed
+// blocks in quarantine and trims nothing: there the bound only catches a lost cap.
+#if defined(ARDMERE_SANITIZED)
 const qint64 kMemoryGrowthBytes = 1024ll * 1024 * 1024;
+#else
+const qint64 kMemoryGrowthBytes = 400ll * 1024 * 1024;
+#endif
 
 const QString kPassword = QStringLiteral("ardmere1");
 const QString kNewPassword = QStringLiteral("Fresh1pass");
@@ -184,6 +191,7 @@ private:
     QString m_previousDir;
     QHash<QString, Run> m_runs;
     qint64 m_residentBefore = 0;
+    std::unique_ptr<CMemoryTrimmer> m_trimmer;
 };
 
 Q_DECLARE_METATYPE(TestFaultMatrix::Run)
@@ -247,8 +255,10 @@ void TestFaultMatrix::initTestCase()
     for (int i = 0; i < m_devices.size(); ++i)
         m_devices[i].mac = m_sim.device(homeIp(i)).value("mac").toString();
     resetFleet();
-    // As the program does at start-up.
+    // As the program does at start-up: its memory policy, and the trimmer that hands freed
+    // memory back every few seconds.
     applyMemoryPolicy();
+    m_trimmer = std::make_unique<CMemoryTrimmer>();
     m_residentBefore = procStatusBytes("VmRSS:");
     qInfo().noquote() << "resident before the first operation" << (m_residentBefore >> 20) << "MB";
 }
