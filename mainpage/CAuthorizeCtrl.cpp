@@ -82,6 +82,14 @@ RoleMap CAuthorizeCtrl::matchMapOf(const QString& address, bool isAliasIp, int h
     return match;
 }
 
+int CAuthorizeCtrl::statusFor(CHttpClient2::ENetworkError result, bool preAuth)
+{
+    // A pre-test's failure reads the same whatever its cause.
+    if (preAuth && result != CHttpClient2::eSuccess)
+        return PreTestFailed;
+    return codeFor(result, kResultCodes);
+}
+
 QString CAuthorizeCtrl::rowTextOf(const QString& address, int httpPort, int httpsPort)
 {
     // The row is a text naming the device: the replies find their job by it.
@@ -236,8 +244,7 @@ void CAuthorizeCtrl::sendNextSlice()
 void CAuthorizeCtrl::cancelPlan(Plan plan)
 {
     // What a cancelled request's answer would do (eTimeout), without building the request.
-    const int status =
-        plan.preAuth ? int(PreTestFailed) : codeFor(CHttpClient2::eTimeout, kResultCodes);
+    const int status = statusFor(CHttpClient2::eTimeout, plan.preAuth);
     // One notice for all of them: a site's worth of single notices queued at once held the window
     // while the list took them one by one.
     QList<RoleMap> matches;
@@ -248,6 +255,9 @@ void CAuthorizeCtrl::cancelPlan(Plan plan)
                                    plan.username, plan.password);
         match.insert(CDeviceInfo::statusRole, int(Testing));
         matches.append(std::move(match));
+        // Pre-tests keep no record: no text to build per device then.
+        if (m_runLines.isEmpty())
+            continue;
         const auto line =
             m_runLines.constFind(rowTextOf(planned.address, planned.httpPort, planned.httpsPort));
         if (line != m_runLines.constEnd())
@@ -302,9 +312,7 @@ void CAuthorizeCtrl::handleGetCameraInfoResponse(const QVariant& row,
         ++m_needPasswordCount;
         m_needPasswordJobs.append(job);
     }
-    int status = codeFor(result, kResultCodes);
-    if (result != CHttpClient2::eSuccess && job.value(QStringLiteral("preAuth")).toBool())
-        status = PreTestFailed;
+    const int status = statusFor(result, job.value(QStringLiteral("preAuth")).toBool());
     emit deviceStatusChanged(match, RoleMap{{CDeviceInfo::statusRole, status}});
     if (line != m_runLines.constEnd())
         m_run.devices[*line].statusCode = status;

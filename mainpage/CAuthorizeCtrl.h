@@ -132,6 +132,8 @@ private:
         size_t next = 0;
         bool done() const { return next >= jobs.size(); }
     };
+    // The status an answer (or a cancelled job, eTimeout) gives its row.
+    static int statusFor(CHttpClient2::ENetworkError result, bool preAuth);
     static QString rowTextOf(const QString& address, int httpPort, int httpsPort);
     static RoleMap matchMapOf(const QString& address, bool isAliasIp, int httpPort,
                               const QString& username, const QString& password);
