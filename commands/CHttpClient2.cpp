@@ -92,9 +92,15 @@ QNetworkRequest CHttpClient2::BuildRequest(const QUrl& url)
 QNetworkAccessManager* CHttpClient2::ManagerFor(const QUrl& url) const
 {
     // A device always goes through the same manager, which keeps its connections and
-    // credentials.
-    const uint key = qHash(url.host()) ^ static_cast<uint>(url.port());
-    return m_managers.at(static_cast<int>(key % static_cast<uint>(m_managers.size())));
+    // credentials. Devices are dealt out in turn rather than by a hash of their address: a hash
+    // put five of a batch's fourteen devices on one manager and none on another, and the
+    // devices sharing a thread wait whenever it is held (by a challenge waiting for this thread,
+    // or by a device streaming a large body).
+    const QString key = url.host() + QLatin1Char(':') + QString::number(url.port());
+    auto it = m_managerOf.constFind(key);
+    if (it == m_managerOf.constEnd())
+        it = m_managerOf.insert(key, m_managerOf.size() % m_managers.size());
+    return m_managers.at(it.value());
 }
 
 void CHttpClient2::StartBatch()

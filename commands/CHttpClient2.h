@@ -142,6 +142,8 @@ private:
     QNetworkAccessManager* CreateManager();
 
     QVector<QNetworkAccessManager*> m_managers;
+    // Which manager each device (host and port) was given, in the order devices first came.
+    mutable QHash<QString, int> m_managerOf;
     QHash<QNetworkReply*, Pending> m_pending;
     QList<Queued> m_queue;
     QTimer m_issueTimer;

@@ -92,6 +92,7 @@ private slots:
     void newBatchTimesOutTheOldOne();
     void abortAllReportsTimeouts();
     void batchStartedByATimedOutAnswerKeepsItsRequests();
+    void devicesAreDealtOutOverTheManagers();
     void clearAccessCacheForgetsCredentials();
     void clearAccessCacheAnswersWhatWasPending();
     void clearAccessCacheFromAReplyListener();
@@ -416,6 +417,46 @@ void TestHttpClient2::batchStartedByATimedOutAnswerKeepsItsRequests()
     client.SendGet({context(3)}, getparamPath(), {"system_hostname"});
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, 10000);
     QCOMPARE(order.at(3), qMakePair(3, int(CHttpClient2::eSuccess)));
+}
+
+void TestHttpClient2::devicesAreDealtOutOverTheManagers()
+{
+    // A manager serves its devices from one thread, which a challenge or a large body holds:
+    // the eight devices of a batch get eight managers, and each keeps its own in the batches
+    // that follow, whatever their order. The devices sit behind one address on forwarded ports
+    // eight apart, whose low bits are all alike (nothing listens there: each is refused).
+    CHttpClient2 client;
+    QList<QPair<int, QNetworkAccessManager*>> sent;
+    // Replies are gone once answered: what they went through is noted as they leave.
+    connect(&client, &CHttpClient2::cmdSent, this, [&sent](QNetworkReply* reply) {
+        sent.append({reply->url().port(), reply->manager()});
+    });
+    QSignalSpy replies(&client, &CHttpClient2::cmdReply);
+    QVariantList devices;
+    for (int i = 0; i < 8; ++i) {
+        QVariantMap device = context(i);
+        device["ip"] = QStringLiteral("127.0.21.1");
+        device["httpPort"] = 47001 + 8 * i;
+        devices << device;
+    }
+    client.SendGet(devices, getparamPath(), {"system_hostname"});
+    QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 8, 15000);
+    QHash<int, QNetworkAccessManager*> managerOf;
+    QSet<QNetworkAccessManager*> managers;
+    for (const auto& request : qAsConst(sent)) {
+        managerOf.insert(request.first, request.second);
+        managers.insert(request.second);
+    }
+    QCOMPARE(managerOf.size(), 8);
+    QCOMPARE(managers.size(), 8);
+
+    sent.clear();
+    std::reverse(devices.begin(), devices.end());
+    client.SendGet(devices, getparamPath(), {"system_hostname"});
+    QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 16, 15000);
+    QCOMPARE(sent.count(), 8);
+    for (const auto& request : qAsConst(sent))
+        QCOMPARE(request.second, managerOf.value(request.first));
 }
 
 void TestHttpClient2::clearAccessCacheForgetsCredentials()

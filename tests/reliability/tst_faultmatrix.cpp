@@ -61,9 +61,16 @@ namespace {
 using Status = CCorvaneTableStatus;
 
 // Every request of every operation gives up after this long (the fixed time-outs of several
-// operations included), and the slow device holds its answers back longer still.
+// operations included), and the slow device holds its answers back longer still. Under the
+// sanitizers the program runs several times slower: the endless device's four bodies then took
+// more than 3 s to reach the client's cap, and it ended as a time-out instead of a failure.
+#if defined(ARDMERE_SANITIZED)
+const int kTimeLimitMs = 6000;
+const int kSlowMs = 15000;
+#else
 const int kTimeLimitMs = 3000;
 const int kSlowMs = 8000;
+#endif
 const int kRestartMs = 300;
 // A generous bound on one operation, well above its time-outs, retries and waits together.
 const int kOperationBoundMs = 60000;
