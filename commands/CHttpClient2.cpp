@@ -89,7 +89,7 @@ QNetworkRequest CHttpClient2::BuildRequest(const QUrl& url)
     return request;
 }
 
-QNetworkAccessManager* CHttpClient2::ManagerFor(const QUrl& url) const
+QNetworkAccessManager* CHttpClient2::ManagerFor(const QUrl& url)
 {
     // A device always goes through the same manager, which keeps its connections and
     // credentials. Devices are dealt out in turn rather than by a hash of their address: a hash
@@ -427,6 +427,9 @@ void CHttpClient2::ClearAccessCache()
     QVector<QNetworkAccessManager*> retired;
     for (QNetworkAccessManager*& manager : m_managers)
         retired.append(std::exchange(manager, CreateManager()));
+    // The fresh managers know no device yet: they are dealt out anew, and the table does not
+    // keep every address a long session has met.
+    m_managerOf.clear();
     // A reply still pending on an old manager goes down with it: its device gets its one answer
     // now, as at a time-out (after the bookkeeping, since a listener may send again).
     QVariantList orphaned;

@@ -138,12 +138,13 @@ private:
     void HandleRedirect(QNetworkReply* reply, Pending entry);
     void WatchSize(QNetworkReply* reply);
 
-    QNetworkAccessManager* ManagerFor(const QUrl& url) const;
+    // The device's manager, given it on its first request.
+    QNetworkAccessManager* ManagerFor(const QUrl& url);
     QNetworkAccessManager* CreateManager();
 
     QVector<QNetworkAccessManager*> m_managers;
     // Which manager each device (host and port) was given, in the order devices first came.
-    mutable QHash<QString, int> m_managerOf;
+    QHash<QString, int> m_managerOf;
     QHash<QNetworkReply*, Pending> m_pending;
     QList<Queued> m_queue;
     QTimer m_issueTimer;
